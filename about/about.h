@@ -1,0 +1,11 @@
+// The About dialog.
+#pragma once
+
+#include "platform/win32.h"
+
+enum {
+    IDC_PUBLISHER_LINK = 1000,
+    IDC_AUTHOR_LINK = 1001,
+};
+
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

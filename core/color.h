@@ -1,0 +1,24 @@
+// Colour arithmetic shared by the scheme rules and the copy texts.
+// Colours are COLORREF values 0x00BBGGRR; -1 stands for no colour.
+#pragma once
+
+#include "platform/win32.h"
+
+struct ScreenElement;
+
+const COLORREF COLOR_NONE = 0xFFFFFFFF;
+const COLORREF COLOR_BLACK = 0x000000;
+const COLORREF COLOR_WHITE = 0xFFFFFF;
+
+struct CmykColor {
+    int cyan;
+    int magenta;
+    int yellow;
+    int black;
+};
+
+// Mixes a into b by percent (the weight of a), rounding through single precision.
+COLORREF blendColors(COLORREF a, COLORREF b, int percent);
+// Stores black or white, whichever reads on the element's background, as its text colour.
+COLORREF contrastTextColor(ScreenElement *element);
+CmykColor colorToCmyk(COLORREF color);

@@ -1,0 +1,25 @@
+// Inside the Linux layer only: how the window, resource and GDI parts share
+// device contexts and bitmaps. Application code never includes this.
+//
+// A DC draws into a Cairo image surface (CAIRO_FORMAT_RGB24 or ARGB32). A
+// memory DC draws into the bitmap selected into it; a surface DC draws into a
+// surface someone else owns (a window's client picture).
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/win32.h"
+
+// A DC over a surface it does not own: a window's client picture, or the
+// screen-compatible DC. The surface may carry a device scale above 1.
+HDC createSurfaceDC(cairo_surface_t *surface);
+// Points an existing surface DC at another surface (a window whose client
+// picture was reallocated after a resize).
+void retargetSurfaceDC(HDC dc, cairo_surface_t *surface);
+void destroySurfaceDC(HDC dc);
+
+// A bitmap that takes a reference to an image surface (decoded resources).
+HBITMAP createBitmapFromSurface(cairo_surface_t *surface);
+// The surface a DC currently draws into, or null (a memory DC with no bitmap).
+cairo_surface_t *surfaceOfDC(HDC dc);
+cairo_surface_t *surfaceOfBitmap(HBITMAP bitmap);

@@ -1,0 +1,10 @@
+// Resource identifiers, shared by the code, the Windows resource script and the
+// Linux resource tables.
+#pragma once
+
+#define IDS_APP_TITLE 103
+#define IDD_ABOUTBOX 103
+#define IDI_SWATCHERY 107
+#define IDC_HUEMILL 109
+#define IDB_BANNER 129
+#define IDB_TEXTURE 130

@@ -1,0 +1,11 @@
+// The main screen's header-band objects, shared font and 36 slotted elements.
+#pragma once
+
+#include "platform/win32.h"
+
+struct MainWindow;
+
+// The font of every element that has none of its own.
+extern HFONT sharedDefaultFont;
+
+void composeMainScreen(MainWindow &window);

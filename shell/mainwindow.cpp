@@ -1,0 +1,5 @@
+#include "shell/mainwindow.h"
+
+#include "screen/element.h"
+
+MainWindow mainWindow;

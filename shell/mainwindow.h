@@ -1,0 +1,119 @@
+// The program's state: one MainWindow record for the life of the process.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/scheme.h"
+#include "platform/win32.h"
+
+struct ScreenElement;
+struct PaletteRow;
+struct IntroSpinner;
+
+// A block of pointers that doubles when full. A failed growth drops the new
+// entry and leaves the array as it was; the array never owns what it points to.
+template <typename T>
+struct GrowableArray {
+    T **items = nullptr;
+    int32_t count = 0;
+    int32_t capacity = 0;
+};
+
+template <typename T>
+void appendToArray(GrowableArray<T> &array, T *entry) {
+    if (array.count >= array.capacity) {
+        int32_t grown = array.capacity > 0 ? array.capacity : 1;
+        if (grown > INT32_MAX / 2)
+            return;
+        grown *= 2;
+        T **block = static_cast<T **>(realloc(array.items, sizeof(T *) * static_cast<size_t>(grown)));
+        if (!block)
+            return;
+        array.items = block;
+        array.capacity = grown;
+    }
+    array.items[array.count++] = entry;
+}
+
+template <typename T>
+void releaseArray(GrowableArray<T> &array) {
+    free(array.items);
+    array.items = nullptr;
+    array.count = 0;
+    array.capacity = 0;
+}
+
+struct MainWindow {
+    HWND hwnd = nullptr;
+    HINSTANCE hinstance = nullptr;
+    int32_t language = 0;
+    GrowableArray<ScreenElement> elements;
+    int32_t elementCount = 0;
+
+    ScreenElement *headerBackdrop = nullptr;
+    ScreenElement *randomButton = nullptr;
+    ScreenElement *copyButton = nullptr;
+    ScreenElement *chineseButton = nullptr;
+    ScreenElement *englishButton = nullptr;
+    ScreenElement *aboutButton = nullptr;
+    ScreenElement *previewTitleBar = nullptr;
+    ScreenElement *previewClock = nullptr;
+    ScreenElement *previewAppBar = nullptr;
+    ScreenElement *previewTitle = nullptr;
+    ScreenElement *previewAppName = nullptr;
+    ScreenElement *previewDescription = nullptr;
+    ScreenElement *previewContent = nullptr;
+    ScreenElement *previewAccentLine = nullptr;
+    ScreenElement *previewPrimaryLine = nullptr;
+    ScreenElement *previewActionButton = nullptr;
+    ScreenElement *primaryHeading = nullptr;
+    ScreenElement *primaryCaption = nullptr;
+    ScreenElement *primaryLightCaption = nullptr;
+    ScreenElement *primaryDarkCaption = nullptr;
+    ScreenElement *primaryTextCaption = nullptr;
+    ScreenElement *primarySwatch = nullptr;
+    ScreenElement *primaryLightSwatch = nullptr;
+    ScreenElement *primaryDarkSwatch = nullptr;
+    ScreenElement *primaryTextSwatch = nullptr;
+    ScreenElement *accentHeading = nullptr;
+    ScreenElement *accentCaption = nullptr;
+    ScreenElement *accentLightCaption = nullptr;
+    ScreenElement *accentSwatch = nullptr;
+    ScreenElement *accentLightSwatch = nullptr;
+    ScreenElement *tintBlock = nullptr;
+    ScreenElement *tintLabelBlock = nullptr;
+    ScreenElement *shadeBlock = nullptr;
+    ScreenElement *tintChip = nullptr;
+    ScreenElement *primaryChip = nullptr;
+    ScreenElement *shadeChip = nullptr;
+
+    GrowableArray<PaletteRow> paletteRows;
+    int32_t nextShadeIndex = 0;
+    int32_t rowsCreated = 0;
+
+    HDC backDC = nullptr;
+    HBITMAP backBitmap = nullptr;
+    HGDIOBJ backOldBitmap = nullptr;
+    int32_t backWidth = 0;
+    int32_t backHeight = 0;
+
+    HDC bannerDC = nullptr;
+    HBITMAP bannerBitmap = nullptr;
+    HBITMAP textureBitmap = nullptr;
+    HBRUSH textureBrush = nullptr;
+
+    int32_t pressedIndex = -1;
+    int32_t rightPressedIndex = -1;
+    SYSTEMTIME clockTime = {};
+    ColorScheme scheme = {};
+    IntroSpinner *introSpinner = nullptr;
+};
+
+// The one instance the window procedure serves. Tests build their own.
+extern MainWindow mainWindow;
+
+// Drops the back buffer and invalidates the window, so the next paint lays out and redraws.
+void discardBackBuffer(MainWindow &window);
+// What the exit routine does for the program's instance: frees the two list blocks.
+void releaseMainWindowLists(MainWindow &window);

@@ -1,0 +1,16 @@
+// The main window's message handling, commands and timers.
+#pragma once
+
+#include "platform/win32.h"
+
+struct MainWindow;
+
+enum {
+    TIMER_CLOCK = 119,
+    TIMER_INTRO = 120,
+};
+
+LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam);
+LRESULT handleTimer(MainWindow &window, UINT_PTR timerId);
+void refreshClock(MainWindow &window, bool repaint);
