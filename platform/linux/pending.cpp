@@ -100,9 +100,6 @@ __attribute__((weak)) int FrameRect(HDC dc, const RECT *rect, HBRUSH brush) { re
 __attribute__((weak)) HBRUSH CreateSolidBrush(COLORREF color) { return {}; }
 __attribute__((weak)) HBRUSH CreatePatternBrush(HBITMAP bitmap) { return {}; }
 __attribute__((weak)) HPEN CreatePen(int style, int width, COLORREF color) { return {}; }
-__attribute__((weak)) BOOL InflateRect(LPRECT rect, int dx, int dy) { return {}; }
-__attribute__((weak)) BOOL OffsetRect(LPRECT rect, int dx, int dy) { return {}; }
-__attribute__((weak)) BOOL PtInRect(const RECT *rect, POINT point) { return {}; }
 __attribute__((weak)) int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) { return {}; }
 __attribute__((weak)) HFONT CreateFontIndirectW(const LOGFONTW *font) { return {}; }
 __attribute__((weak)) INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) { return {}; }
