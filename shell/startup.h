@@ -5,6 +5,11 @@
 
 struct MainWindow;
 
+// The title and class name from the string table, 100 units each.
+extern WCHAR windowTitle[100];
+extern WCHAR windowClassName[100];
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand);
 void registerWindowClass(HINSTANCE instance);
 bool createMainWindow(HINSTANCE instance, MainWindow &window);
 LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

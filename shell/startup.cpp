@@ -1,0 +1,141 @@
+// The entry point, the window class, the main window with the screen it shows,
+// and the message loop.
+#include "shell/startup.h"
+
+#include <cstdlib>
+
+#include "core/commands.h"
+#include "core/palette.h"
+#include "intro/spinner.h"
+#include "screen/compose.h"
+#include "screen/language.h"
+#include "shell/backbuffer.h"
+#include "shell/mainwindow.h"
+#include "shell/windowproc.h"
+
+// Filled from the string table before the class is registered.
+WCHAR windowTitle[100];
+WCHAR windowClassName[100];
+
+enum {
+    IDS_APP_TITLE = 103,
+    IDS_WINDOW_CLASS = 109,
+    IDI_APP = 107,
+    IDA_ACCELERATORS = 109,
+    MAIN_WINDOW_WIDTH = 800,
+    MAIN_WINDOW_HEIGHT = 600,
+    // WS_POPUP | WS_OVERLAPPEDWINDOW, not WS_VISIBLE: the window is shown once the screen is built.
+    MAIN_WINDOW_STYLE = 0x80CF0000,
+    INTRO_FIRST_TICK_MS = 100,
+};
+
+static HICON loadAppIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                         LR_DEFAULTCOLOR));
+}
+
+void registerWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(WNDCLASSEXW);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = loadAppIcon(instance, SM_CXICON, SM_CYICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+    windowClass.lpszClassName = windowClassName;
+    windowClass.hIconSm = loadAppIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    RegisterClassExW(&windowClass);
+}
+
+// Older systems lack the call; then the window is simply scaled by the system.
+static void becomeDpiAware() {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    if (!user32)
+        user32 = LoadLibraryW(L"user32.dll");
+    if (!user32)
+        return;
+    typedef BOOL(WINAPI * SetProcessDpiAwareCall)();
+    FARPROC found = GetProcAddress(user32, "SetProcessDPIAware");
+    if (found)
+        reinterpret_cast<SetProcessDpiAwareCall>(reinterpret_cast<void *>(found))();
+}
+
+// GDI+ stays up for the life of the process, so its token is not kept.
+static void startGdiplus() {
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+}
+
+static int chooseStartLanguage() {
+    LANGID language = GetUserDefaultUILanguage();
+    return language == 1028 || language == 2052 ? CMD_LANG_CHINESE : CMD_LANG_ENGLISH;
+}
+
+static IntroSpinner *createIntroSpinner() {
+    IntroSpinner *spinner = static_cast<IntroSpinner *>(calloc(1, sizeof(IntroSpinner)));
+    if (spinner)
+        spinner->centerColor = 0xFFFFFF;
+    return spinner;
+}
+
+// Everything the first frame needs is built while the window is still hidden.
+static void buildStartScreen(MainWindow &window) {
+    composeMainScreen(window);
+    buildPalette(window);
+    applyLanguage(window, chooseStartLanguage());
+    refreshClock(window, false);
+    window.introSpinner = createIntroSpinner();
+    HDC backDC = ensureBackBuffer(window, nullptr);
+    if (window.introSpinner)
+        initIntroSpinner(window.introSpinner, window.hwnd, backDC);
+    SetTimer(window.hwnd, TIMER_INTRO, INTRO_FIRST_TICK_MS, nullptr);
+}
+
+bool createMainWindow(HINSTANCE instance, MainWindow &window) {
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    int x = work.left + (work.right - work.left - MAIN_WINDOW_WIDTH) / 2;
+    int y = work.top + (work.bottom - work.top - MAIN_WINDOW_HEIGHT) / 2;
+    window.hwnd = CreateWindowExW(0, windowClassName, windowTitle, static_cast<DWORD>(MAIN_WINDOW_STYLE), x, y,
+                                  MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
+    if (!window.hwnd)
+        return false;
+    window.hinstance = instance;
+    buildStartScreen(window);
+    return true;
+}
+
+// Messages sent while CreateWindowExW runs arrive before hwnd is known and get default handling.
+LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd && hwnd == mainWindow.hwnd)
+        return dispatchMainMessage(mainWindow, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+static int runMessageLoop(HACCEL accelerators) {
+    MSG msg = {};
+    while (GetMessageW(&msg, nullptr, 0, 0)) {
+        if (!TranslateAcceleratorW(msg.hwnd, accelerators, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
+    LoadStringW(instance, IDS_APP_TITLE, windowTitle, 100);
+    LoadStringW(instance, IDS_WINDOW_CLASS, windowClassName, 100);
+    registerWindowClass(instance);
+    becomeDpiAware();
+    startGdiplus();
+    if (!createMainWindow(instance, mainWindow))
+        return 0;
+    ShowWindow(mainWindow.hwnd, showCommand);
+    UpdateWindow(mainWindow.hwnd);
+    HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_ACCELERATORS));
+    return runMessageLoop(accelerators);
+}

@@ -1,0 +1,172 @@
+// The main window's message handling: painting, pointer input, element clicks,
+// the command table, and the intro and clock timers.
+#include "shell/windowproc.h"
+
+#include <cstdlib>
+
+#include "about/about.h"
+#include "core/commands.h"
+#include "core/copymenu.h"
+#include "core/scheme.h"
+#include "intro/spinner.h"
+#include "screen/element.h"
+#include "screen/language.h"
+#include "shell/backbuffer.h"
+#include "shell/mainwindow.h"
+#include "shell/pointer.h"
+
+enum {
+    IDD_ABOUT = 103,
+    MIN_TRACK_WIDTH = 640,
+    MIN_TRACK_HEIGHT = 480,
+    INTRO_FRAME_MS = 60,
+    CLOCK_PERIOD_MS = 100,
+};
+
+static LRESULT defaultHandling(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window.hwnd, message, wParam, lParam);
+}
+
+static LRESULT onGetMinMaxInfo(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    MINMAXINFO *info = reinterpret_cast<MINMAXINFO *>(lParam);
+    info->ptMinTrackSize.x = MIN_TRACK_WIDTH;
+    info->ptMinTrackSize.y = MIN_TRACK_HEIGHT;
+    return defaultHandling(window, WM_GETMINMAXINFO, wParam, lParam);
+}
+
+// The intro picture is as large as the client area, so the window stays put while it runs.
+static LRESULT onWindowPosChanging(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    if (window.introSpinner)
+        reinterpret_cast<WINDOWPOS *>(lParam)->flags |= SWP_NOSIZE | SWP_NOMOVE;
+    return defaultHandling(window, WM_WINDOWPOSCHANGING, wParam, lParam);
+}
+
+static LRESULT onSysCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    if (window.introSpinner)
+        return 0;
+    return defaultHandling(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
+    if (element->kind == PaletteSwatch)
+        selectSwatch(window, element);
+    else if (element->commandId != 0)
+        PostMessageW(window.hwnd, WM_COMMAND, static_cast<WPARAM>(element->commandId), 0);
+    return 0;
+}
+
+static LRESULT onElementRightClicked(MainWindow &window, ScreenElement *element) {
+    if (element->kind == PaletteSwatch || element->kind == SchemeSwatch)
+        showCopyMenu(window, element);
+    return 0;
+}
+
+LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        return paintWindow(window);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_GETMINMAXINFO:
+        return onGetMinMaxInfo(window, wParam, lParam);
+    case WM_WINDOWPOSCHANGING:
+        return onWindowPosChanging(window, wParam, lParam);
+    case WM_COMMAND:
+        return handleCommand(window, wParam, lParam);
+    case WM_SYSCOMMAND:
+        return onSysCommand(window, wParam, lParam);
+    case WM_TIMER:
+        return handleTimer(window, wParam);
+    case WM_LBUTTONDOWN:
+        return onLeftButtonDown(window, wParam, lParam);
+    case WM_LBUTTONUP:
+        return onLeftButtonUp(window, wParam, lParam);
+    case WM_RBUTTONDOWN:
+        return onRightButtonDown(window, wParam, lParam);
+    case WM_RBUTTONUP:
+        return onRightButtonUp(window, wParam, lParam);
+    case WM_ELEMENT_CLICKED:
+        return onElementClicked(window, reinterpret_cast<ScreenElement *>(lParam));
+    case WM_ELEMENT_RCLICKED:
+        return onElementRightClicked(window, reinterpret_cast<ScreenElement *>(lParam));
+    default:
+        return defaultHandling(window, message, wParam, lParam);
+    }
+}
+
+LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case CMD_ABOUT:
+        DialogBoxParamW(window.hinstance, MAKEINTRESOURCEW(IDD_ABOUT), window.hwnd, aboutDialogProc,
+                        window.language);
+        break;
+    case CMD_RANDOM:
+        randomScheme(window);
+        break;
+    case CMD_LANG_CHINESE:
+    case CMD_LANG_ENGLISH:
+        applyLanguage(window, LOWORD(wParam));
+        break;
+    case CMD_COPY_ALL:
+        copySchemeReport(window);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window.hwnd, WM_COMMAND, wParam, lParam);
+}
+
+static void endIntro(MainWindow &window) {
+    releaseIntroSpinner(window.introSpinner);
+    free(window.introSpinner);
+    window.introSpinner = nullptr;
+    InvalidateRect(window.hwnd, nullptr, TRUE);
+    SetTimer(window.hwnd, TIMER_CLOCK, CLOCK_PERIOD_MS, nullptr);
+}
+
+static void showNextIntroFrame(MainWindow &window) {
+    HDC windowDC = GetDC(window.hwnd);
+    advanceIntroSpinner(window.introSpinner, window.backDC, windowDC);
+    ReleaseDC(window.hwnd, windowDC);
+    SetTimer(window.hwnd, TIMER_INTRO, INTRO_FRAME_MS, nullptr);
+}
+
+// Killed and set again on every tick, so intro ticks never queue up.
+static void onIntroTick(MainWindow &window) {
+    KillTimer(window.hwnd, TIMER_INTRO);
+    if (!window.introSpinner)
+        return;
+    if (window.introSpinner->frameIndex > window.introSpinner->segmentCount)
+        endIntro(window);
+    else
+        showNextIntroFrame(window);
+}
+
+LRESULT handleTimer(MainWindow &window, UINT_PTR timerId) {
+    if (timerId == TIMER_INTRO)
+        onIntroTick(window);
+    else if (timerId == TIMER_CLOCK)
+        refreshClock(window, true);
+    return 0;
+}
+
+// The clock shows minutes, so the caption and the screen change only when the minute does.
+void refreshClock(MainWindow &window, bool repaint) {
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    ScreenElement *clock = window.previewClock;
+    bool hasText = clock && clock->text;
+    if (hasText && window.clockTime.wHour == now.wHour && window.clockTime.wMinute == now.wMinute)
+        return;
+    window.clockTime = now;
+    WCHAR buffer[260];
+    swprintf(buffer, 260, L"%02d:%02d", now.wHour, now.wMinute);
+    if (!clock)
+        return;
+    setElementText(clock, buffer);
+    if (repaint)
+        repaintElement(window, clock);
+}
