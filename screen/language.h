@@ -1,7 +1,11 @@
 // The two UI languages and the switch between them.
 #pragma once
 
+#include "platform/win32.h"
+
 struct MainWindow;
 
 // id is CMD_LANG_CHINESE or CMD_LANG_ENGLISH; anything else means English.
 void applyLanguage(MainWindow &window, int id);
+// The name of palette row rowIndex (0..18) in the given language; null for any other row.
+const WCHAR *hueName(int rowIndex, int id);

@@ -1,0 +1,57 @@
+#include "core/color.h"
+
+#include "screen/element.h"
+
+namespace {
+
+// The weight is rounded to single precision first, and the mix once more
+// before truncation: a mix just below an integer becomes that integer.
+int blendChannel(float alpha, int x, int y) {
+    double mix = static_cast<double>(alpha) * x + (1.0 - static_cast<double>(alpha)) * y;
+    return static_cast<int>(static_cast<float>(mix)) & 0xFF;
+}
+
+}  // namespace
+
+COLORREF blendColors(COLORREF a, COLORREF b, int percent) {
+    if (percent <= 0)
+        return b;
+    if (percent >= 100 || a == b)
+        return a;
+    float alpha = static_cast<float>(percent / 100.0);
+    int red = blendChannel(alpha, GetRValue(a), GetRValue(b));
+    int green = blendChannel(alpha, GetGValue(a), GetGValue(b));
+    int blue = blendChannel(alpha, GetBValue(a), GetBValue(b));
+    return RGB(red, green, blue);
+}
+
+COLORREF contrastTextColor(ScreenElement *element) {
+    COLORREF background = element->backgroundColor;
+    if (background == COLOR_NONE) {
+        element->textColor = COLOR_BLACK;
+        return COLOR_BLACK;
+    }
+    double luminance = (GetGValue(background) * 0.587 + GetRValue(background) * 0.299) + GetBValue(background) * 0.114;
+    COLORREF text = static_cast<int>(luminance) < 126 ? COLOR_WHITE : COLOR_BLACK;
+    element->textColor = text;
+    return text;
+}
+
+CmykColor colorToCmyk(COLORREF color) {
+    double r = (255 - GetRValue(color)) / 255.0;
+    double g = (255 - GetGValue(color)) / 255.0;
+    double b = (255 - GetBValue(color)) / 255.0;
+    double k = r < g ? r : g;
+    if (b < k)
+        k = b;
+    double c = 0;
+    double m = 0;
+    double y = 0;
+    if (k != 1.0) {
+        c = (r - k) / (1 - k);
+        m = (g - k) / (1 - k);
+        y = (b - k) / (1 - k);
+    }
+    return {static_cast<int>(c * 100), static_cast<int>(m * 100), static_cast<int>(y * 100),
+            static_cast<int>(k * 100)};
+}
