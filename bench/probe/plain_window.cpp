@@ -1,0 +1,22 @@
+// The yardstick for start-up time and memory: the least a GTK 3 program does
+// to show an 800 x 600 window, painting its client area in one colour.
+#include <gtk/gtk.h>
+
+static gboolean paintPlain(GtkWidget *, cairo_t *cr, gpointer) {
+    cairo_set_source_rgb(cr, 0x20 / 255.0, 0x20 / 255.0, 0x20 / 255.0);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+int main(int argc, char **argv) {
+    gtk_init(&argc, &argv);
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window), "Plain");
+    gtk_window_set_default_size(GTK_WINDOW(window), 784, 562);
+    gtk_widget_set_app_paintable(window, TRUE);
+    g_signal_connect(window, "draw", G_CALLBACK(paintPlain), nullptr);
+    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    gtk_widget_show(window);
+    gtk_main();
+    return 0;
+}
