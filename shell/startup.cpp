@@ -115,7 +115,9 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-static int runMessageLoop(HACCEL accelerators) {
+// Accelerators first: Alt+"?" and Alt+"/" become WM_COMMAND 104 instead of reaching the window.
+int runMessageLoop(HINSTANCE instance) {
+    HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_ACCELERATORS));
     MSG msg = {};
     while (GetMessageW(&msg, nullptr, 0, 0)) {
         if (!TranslateAcceleratorW(msg.hwnd, accelerators, &msg)) {
@@ -126,16 +128,22 @@ static int runMessageLoop(HACCEL accelerators) {
     return static_cast<int>(msg.wParam);
 }
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
+bool startProgram(HINSTANCE instance, int showCommand) {
     LoadStringW(instance, IDS_APP_TITLE, windowTitle, 100);
     LoadStringW(instance, IDS_WINDOW_CLASS, windowClassName, 100);
     registerWindowClass(instance);
     becomeDpiAware();
     startGdiplus();
     if (!createMainWindow(instance, mainWindow))
-        return 0;
+        return false;
     ShowWindow(mainWindow.hwnd, showCommand);
     UpdateWindow(mainWindow.hwnd);
-    HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_ACCELERATORS));
-    return runMessageLoop(accelerators);
+    return true;
+}
+
+// No window, no message: the program simply ends.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
+    if (!startProgram(instance, showCommand))
+        return 0;
+    return runMessageLoop(instance);
 }

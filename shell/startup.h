@@ -10,6 +10,10 @@ extern WCHAR windowTitle[100];
 extern WCHAR windowClassName[100];
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand);
+// The entry point's steps before the loop; false when the window could not be created.
+bool startProgram(HINSTANCE instance, int showCommand);
+// Runs until WM_QUIT and returns its exit code.
+int runMessageLoop(HINSTANCE instance);
 void registerWindowClass(HINSTANCE instance);
 bool createMainWindow(HINSTANCE instance, MainWindow &window);
 LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
