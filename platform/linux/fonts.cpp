@@ -1,0 +1,138 @@
+// Fonts: a LOGFONTW becomes a Pango font description plus the whole-pixel
+// ascent and descent that GDI reports, so text lands where the cell height
+// says. Windows face names map to families our scripts install, which keeps
+// the result the same on every machine.
+//   [X] CreateFontIndirectW: lfHeight > 0 is the cell height (ascent +
+//       descent), < 0 the em height, 0 the stock size; lfWeight (0 normal),
+//       lfItalic, lfUnderline, lfStrikeOut, lfFaceName
+//   [X] Chinese faces ("微软雅黑", "宋体", ...) and every other face, known or
+//       not, map to installed families, as Windows substitutes unknown faces
+//   [ ] lfWidth, lfEscapement, lfOrientation, lfCharSet, precisions and
+//       quality (kept in the description, not applied)
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+
+#include "platform/linux/gdi_private.h"
+
+namespace {
+
+// Both render Latin and Chinese; the CJK family is the one that must cover
+// Chinese, the UI family is what every other face becomes.
+const char *const cjkFamily = "WenQuanYi Micro Hei";
+const char *const uiFamily = "WenQuanYi Micro Hei";
+
+const wchar_t *const cjkFaces[] = {
+    L"微软雅黑", L"Microsoft YaHei", L"Microsoft YaHei UI", L"宋体", L"SimSun", L"新宋体", L"NSimSun",
+    L"黑体",     L"SimHei",          L"楷体",               L"KaiTi", L"仿宋",   L"FangSong", L"微軟正黑體",
+    L"Microsoft JhengHei", L"新細明體", L"PMingLiU", L"細明體", L"MingLiU",
+};
+
+// Em height of a font whose lfHeight is 0: that of the stock GUI font.
+const double defaultEmHeight = 11;
+// Larger glyphs than this would cost more memory than any screen shows.
+const double largestEmHeight = 2048;
+// The size at which a family's proportions are read.
+const int referenceSize = 2048;
+
+bool sameFace(const wchar_t *a, const wchar_t *b) {
+    for (; *a && *b; ++a, ++b)
+        if (towlower(*a) != towlower(*b))
+            return false;
+    return *a == *b;
+}
+
+const char *familyOf(const wchar_t *face) {
+    for (const wchar_t *candidate : cjkFaces)
+        if (sameFace(face, candidate))
+            return cjkFamily;
+    return uiFamily;
+}
+
+struct Proportions {
+    double ascent = 0.94;  // of the em height; used only when no font loads at all
+    double descent = 0.24;
+};
+
+Proportions proportionsOf(const char *family) {
+    GdiState &state = gdiState();
+    Proportions result;
+    PangoFontDescription *description = pango_font_description_new();
+    pango_font_description_set_family_static(description, family);
+    pango_font_description_set_absolute_size(description, referenceSize * PANGO_SCALE);
+    PangoFont *font = pango_font_map_load_font(state.fontMap, state.pango, description);
+    if (font) {
+        PangoFontMetrics *metrics = pango_font_get_metrics(font, nullptr);
+        double scale = static_cast<double>(referenceSize) * PANGO_SCALE;
+        if (pango_font_metrics_get_ascent(metrics) > 0) {
+            result.ascent = pango_font_metrics_get_ascent(metrics) / scale;
+            result.descent = pango_font_metrics_get_descent(metrics) / scale;
+        }
+        pango_font_metrics_unref(metrics);
+        g_object_unref(font);
+    }
+    pango_font_description_free(description);
+    return result;
+}
+
+double emHeightOf(LONG height, const Proportions &proportions) {
+    double em = defaultEmHeight;
+    if (height > 0)
+        em = height / (proportions.ascent + proportions.descent);
+    else if (height < 0)
+        em = -static_cast<double>(height);
+    return std::clamp(em, 1.0, largestEmHeight);
+}
+
+}  // namespace
+
+void initFonts(GdiState &state) {
+    state.fontMap = pango_cairo_font_map_new();
+    state.pango = pango_font_map_create_context(state.fontMap);
+    cairo_font_options_t *options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(state.pango, options);
+    cairo_font_options_destroy(options);
+}
+
+GdiFont *createFont(const LOGFONTW &logFont, bool stock) {
+    GdiState &state = gdiState();
+    auto *font = new GdiFont;
+    font->kind = GdiKind::Font;
+    font->stock = stock;
+    font->id = state.nextFontId++;
+    font->logFont = logFont;
+    font->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
+
+    const char *family = familyOf(font->logFont.lfFaceName);
+    Proportions proportions = proportionsOf(family);
+    double em = emHeightOf(logFont.lfHeight, proportions);
+    font->ascent = static_cast<int>(std::lround(em * proportions.ascent));
+    if (logFont.lfHeight > 0 && logFont.lfHeight <= largestEmHeight)
+        font->descent = std::max(0, static_cast<int>(logFont.lfHeight) - font->ascent);
+    else
+        font->descent = static_cast<int>(std::lround(em * proportions.descent));
+
+    font->description = pango_font_description_new();
+    pango_font_description_set_family_static(font->description, family);
+    pango_font_description_set_absolute_size(font->description, em * PANGO_SCALE);
+    LONG weight = logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : logFont.lfWeight;
+    pango_font_description_set_weight(font->description, static_cast<PangoWeight>(std::clamp<LONG>(weight, 100, 1000)));
+    pango_font_description_set_style(font->description, logFont.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return font;
+}
+
+void freeFont(GdiFont *font) {
+    pango_font_description_free(font->description);
+    delete font;
+}
+
+HFONT CreateFontIndirectW(const LOGFONTW *logFont) {
+    if (!logFont)
+        return nullptr;
+    GdiFont *font = createFont(*logFont, false);
+    registerObject(font);
+    return reinterpret_cast<HFONT>(font);
+}
