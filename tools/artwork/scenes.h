@@ -1,0 +1,20 @@
+// The three pictures the generator draws.
+#pragma once
+
+#include <cairo.h>
+
+constexpr int textureWidth = 800;
+constexpr int textureHeight = 80;
+constexpr int bannerWidth = 450;
+constexpr int bannerHeight = 80;
+
+// Paints the header texture at its own coordinates (x 0 to 800, repeating).
+// The banner paints it too, so that its right edge runs into the texture
+// that continues beside it in the header band.
+void paintTexture(cairo_t *cr);
+
+// New RGB24 surfaces; the caller destroys them.
+cairo_surface_t *drawTexture();
+cairo_surface_t *drawBanner();
+// New ARGB32 surface of size x size.
+cairo_surface_t *drawIcon(int size);
