@@ -1,0 +1,66 @@
+// The nested selection outlines, pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "screen/paint.h"
+#include "testsurface.h"
+
+namespace {
+
+const COLORREF GROUND = 0x808080;
+const COLORREF NONE = 0xFFFFFFFF;
+
+struct OutlineCase {
+    const char *name;
+    RECT rect;
+    bool triple;
+    COLORREF colors[3];
+    // Colour of each ring counted inward from the rect's edge; GROUND where untouched.
+    std::vector<COLORREF> rings;
+};
+
+// Distance of (x, y) from the nearest edge of r, counted from 0 on the edge pixels; -1 outside.
+int ringOf(const RECT &r, int x, int y) {
+    if (x < r.left || x >= r.right || y < r.top || y >= r.bottom)
+        return -1;
+    return std::min({x - r.left, static_cast<int>(r.right) - 1 - x, y - r.top, static_cast<int>(r.bottom) - 1 - y});
+}
+
+TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
+    const COLORREF a = 0x0000FF;
+    const COLORREF b = 0x00FF00;
+    const COLORREF c = 0xFF0000;
+    const COLORREF w = 0xFFFFFF;
+    const COLORREF k = 0x000000;
+    const OutlineCase cases[] = {
+        {"triple white is five pixels wide", {3, 2, 21, 17}, true, {w, w, w}, {w, w, w, w, w, GROUND}},
+        {"triple black", {3, 2, 21, 17}, true, {k, k, k}, {k, k, k, k, k, GROUND}},
+        {"triple colours nest outside in", {3, 2, 21, 17}, true, {a, b, c}, {a, b, c, c, c, GROUND}},
+        {"triple without a third colour draws two frames", {3, 2, 21, 17}, true, {a, b, NONE},
+         {a, b, GROUND, GROUND}},
+        {"double is two pixels wide", {3, 2, 21, 17}, false, {w}, {w, w, GROUND}},
+        {"double black", {3, 2, 21, 17}, false, {k}, {k, k, GROUND}},
+        {"triple on a box too small for its thick frame fills it", {4, 4, 12, 11}, true, {a, b, c},
+         {a, b, c, c, c}},
+    };
+    for (const OutlineCase &oc : cases) {
+        SCOPED_TRACE(oc.name);
+        TestSurface surface(24, 20, GROUND);
+        if (oc.triple)
+            drawTripleOutline(oc.rect, surface.dc(), oc.colors[0], oc.colors[1], oc.colors[2]);
+        else
+            drawDoubleOutline(oc.rect, surface.dc(), oc.colors[0]);
+        for (int y = 0; y < surface.height(); y++)
+            for (int x = 0; x < surface.width(); x++) {
+                const int ring = ringOf(oc.rect, x, y);
+                COLORREF expected = GROUND;
+                if (ring >= 0)
+                    expected = oc.rings[std::min<size_t>(static_cast<size_t>(ring), oc.rings.size() - 1)];
+                ASSERT_EQ(surface.pixel(x, y), expected) << "at " << x << ", " << y << " ring " << ring;
+            }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Builds the screen the way start-up does, minus the window: the client
+// size is given instead of read from a window.
+#include "screenrender.h"
+
+#include "core/palette.h"
+#include "core/scheme.h"
+#include "screen/compose.h"
+#include "screen/element.h"
+#include "screen/language.h"
+#include "screen/layout.h"
+#include "shell/screenpicture.h"
+
+namespace {
+
+void startGdiplusOnce() {
+    static bool started = false;
+    if (started)
+        return;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    started = true;
+}
+
+void buildScreen(MainWindow &window, const ScreenRenderOptions &options) {
+    window.hinstance = GetModuleHandleW(nullptr);
+    composeMainScreen(window);
+    buildPalette(window);
+    applyLanguage(window, options.language);
+    setElementText(window.previewClock, options.clock);
+    for (const auto &[row, shade] : options.picks)
+        selectSwatch(window, window.paletteRows.items[row]->swatches[shade]);
+}
+
+}  // namespace
+
+RenderedScreen *renderMainScreen(const ScreenRenderOptions &options) {
+    startGdiplusOnce();
+    RenderedScreen *screen = new RenderedScreen;
+    buildScreen(screen->window, options);
+    layoutScreenBoxes(screen->window, options.width, options.height, measureLayoutTexts(screen->window));
+
+    HDC reference = GetDC(nullptr);
+    screen->dc = CreateCompatibleDC(reference);
+    screen->bitmap = CreateCompatibleBitmap(reference, options.width, options.height);
+    ReleaseDC(nullptr, reference);
+    screen->previousBitmap = SelectObject(screen->dc, screen->bitmap);
+    screen->client = RECT{0, 0, options.width, options.height};
+    paintScreen(screen->window, screen->dc, screen->client);
+    return screen;
+}
+
+void releaseRenderedScreen(RenderedScreen *screen) {
+    if (!screen)
+        return;
+    SelectObject(screen->dc, screen->previousBitmap);
+    DeleteObject(screen->bitmap);
+    DeleteDC(screen->dc);
+    releaseMainWindowLists(screen->window);
+    delete screen;
+}

@@ -1,0 +1,32 @@
+// The complete main screen rendered offscreen, without a window: composition,
+// palette, language, optional picks, layout at a chosen size, then the picture.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/commands.h"
+#include "platform/win32.h"
+#include "shell/mainwindow.h"
+
+struct ScreenRenderOptions {
+    int width = 784;
+    int height = 562;
+    int language = CMD_LANG_ENGLISH;
+    // Palette cells clicked in turn: (row, ShadeIndex).
+    std::vector<std::pair<int, int>> picks;
+    // A fixed clock, so that pictures repeat.
+    const WCHAR *clock = L"12:00";
+};
+
+struct RenderedScreen {
+    MainWindow window;
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previousBitmap = nullptr;
+    RECT client = {};
+};
+
+// The caller owns the result and frees its picture with releaseRenderedScreen.
+RenderedScreen *renderMainScreen(const ScreenRenderOptions &options);
+void releaseRenderedScreen(RenderedScreen *screen);
