@@ -84,7 +84,9 @@ void buildPalette(MainWindow &window) {
 
 void addPaletteRow(MainWindow &window, const WCHAR *const texts[PALETTE_ROW_CELLS]) {
     PaletteRow *row = new PaletteRow{};
+    int32_t listedBefore = window.paletteRows.count;
     appendToArray(window.paletteRows, row);
+    bool listed = window.paletteRows.count > listedBefore;
 
     storeInRow(row, createPaletteSwatch(window, texts[0], texts[1]));
     for (int shade = SHADE_50; shade < PALETTE_ROW_CELLS; ++shade) {
@@ -101,6 +103,9 @@ void addPaletteRow(MainWindow &window, const WCHAR *const texts[PALETTE_ROW_CELL
     }
     window.rowsCreated += 1;
     window.nextShadeIndex = 0;
+    // A row the list refused is reachable from nowhere; its swatches still show.
+    if (!listed)
+        delete row;
 }
 
 ScreenElement *createPaletteSwatch(MainWindow &window, const WCHAR *colorText, const WCHAR *caption) {

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/color.h"
+#include "screen/element.h"
+
+namespace {
+
+struct BlendCase {
+    COLORREF a;
+    COLORREF b;
+    int percent;
+    COLORREF expected;
+};
+
+class BlendColors : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(BlendColors, mixesAsTheSchemeShowsIt) {
+    const BlendCase &c = GetParam();
+    EXPECT_EQ(blendColors(c.a, c.b, c.percent), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlendColors,
+    ::testing::Values(
+        // Tint of the start scheme; green lies just below 213 exactly and rounds up in single precision.
+        BlendCase{0xF39621, 0xFFFFFF, 40, 0xFAD5A6},
+        // Shade of the start scheme and of Blue 500.
+        BlendCase{0xF39621, 0xFBDEBB, 10, 0xFAD6AB}, BlendCase{0xF39621, 0xF9CA90, 10, 0xF8C484},
+        // 0.9 * 10 is 8.99999998 in double and 9 once rounded to single precision.
+        BlendCase{0x000000, 0x0A0A0A, 10, 0x090909},
+        // Percent at or beyond the ends, and equal colours, return an input unchanged.
+        BlendCase{0x123456, 0xABCDEF, 0, 0xABCDEF}, BlendCase{0x123456, 0xABCDEF, -5, 0xABCDEF},
+        BlendCase{0x123456, 0xABCDEF, 100, 0x123456}, BlendCase{0x123456, 0xABCDEF, 250, 0x123456},
+        BlendCase{0x123456, 0x123456, 37, 0x123456}, BlendCase{0xFFFFFFFF, 0xFFFFFFFF, 50, 0xFFFFFFFF}));
+
+struct ContrastCase {
+    COLORREF background;
+    COLORREF expected;
+};
+
+class ContrastText : public ::testing::TestWithParam<ContrastCase> {};
+
+TEST_P(ContrastText, storesAndReturnsBlackOrWhite) {
+    ScreenElement element{};
+    element.backgroundColor = GetParam().background;
+    element.textColor = 0x123456;
+    EXPECT_EQ(contrastTextColor(&element), GetParam().expected);
+    EXPECT_EQ(element.textColor, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContrastText,
+    ::testing::Values(
+        // #2196F3 weighs 125.619: white.
+        ContrastCase{0xF39621, COLOR_WHITE}, ContrastCase{0xD27619, COLOR_WHITE},
+        ContrastCase{0x3643F4, COLOR_WHITE}, ContrastCase{0x0000FF, COLOR_WHITE},
+        ContrastCase{COLOR_BLACK, COLOR_WHITE}, ContrastCase{0xFBDEBB, COLOR_BLACK},
+        ContrastCase{0xFFFF18, COLOR_BLACK}, ContrastCase{0xFFFF84, COLOR_BLACK},
+        ContrastCase{COLOR_WHITE, COLOR_BLACK},
+        // Threshold greys: 126.0 reads black, 125.0 white.
+        ContrastCase{0x7E7E7E, COLOR_BLACK}, ContrastCase{0x7D7D7D, COLOR_WHITE},
+        // #02D01D sums to 126 in decimals but just below it in double precision.
+        ContrastCase{0x1DD002, COLOR_WHITE},
+        // No background: black text.
+        ContrastCase{COLOR_NONE, COLOR_BLACK}));
+
+struct CmykCase {
+    COLORREF color;
+    CmykColor expected;
+};
+
+class ColorToCmyk : public ::testing::TestWithParam<CmykCase> {};
+
+TEST_P(ColorToCmyk, truncatesPercentages) {
+    CmykColor cmyk = colorToCmyk(GetParam().color);
+    const CmykColor &expected = GetParam().expected;
+    EXPECT_EQ(cmyk.cyan, expected.cyan);
+    EXPECT_EQ(cmyk.magenta, expected.magenta);
+    EXPECT_EQ(cmyk.yellow, expected.yellow);
+    EXPECT_EQ(cmyk.black, expected.black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColorToCmyk,
+                         ::testing::Values(CmykCase{0xF39621, {86, 38, 0, 4}}, CmykCase{COLOR_BLACK, {0, 0, 0, 100}},
+                                           CmykCase{COLOR_WHITE, {0, 0, 0, 0}}, CmykCase{0x0000FF, {0, 100, 100, 0}},
+                                           // 49.8 truncated, not rounded.
+                                           CmykCase{0x808080, {0, 0, 0, 49}}, CmykCase{0xFFFF18, {90, 0, 0, 0}},
+                                           CmykCase{0xD27619, {88, 43, 0, 17}}));
+
+}  // namespace
