@@ -185,14 +185,25 @@ TEST_F(PaintTest, actionButtonDrawsDiscShadowAndPlus) {
     for (POINT p : discPoints)
         EXPECT_EQ(surface.pixel(p.x, p.y), accent) << "disc at " << p.x << ", " << p.y;
 
-    // Just outside the disc the black rings darken the ground; further out it is untouched.
-    const POINT shadowPoints[] = {{45, 19}, {45, 18}, {19, 45}, {70, 45}, {45, 70}};
-    for (POINT p : shadowPoints) {
-        const COLORREF c = surface.pixel(p.x, p.y);
-        EXPECT_TRUE(GetRValue(c) < 0x80 && GetGValue(c) < 0x80 && GetBValue(c) < 0x80 && c != 0)
-            << "shadow at " << p.x << ", " << p.y << ": " << std::hex << c;
+    // Outside the disc the black rings darken the ground, fainter at each step
+    // out, and four steps out it is untouched: left, right, top, bottom.
+    const POINT sides[4][4] = {
+        {{19, 45}, {18, 45}, {17, 45}, {16, 45}},
+        {{71, 45}, {72, 45}, {73, 45}, {74, 45}},
+        {{45, 19}, {45, 18}, {45, 17}, {45, 16}},
+        {{45, 71}, {45, 72}, {45, 73}, {45, 74}},
+    };
+    for (const auto &side : sides) {
+        for (int d = 0; d < 3; d++) {
+            const COLORREF c = surface.pixel(side[d].x, side[d].y);
+            const COLORREF further = surface.pixel(side[d + 1].x, side[d + 1].y);
+            EXPECT_TRUE(GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c))
+                << "grey shadow at " << side[d].x << ", " << side[d].y << ": " << std::hex << c;
+            EXPECT_LT(GetRValue(c), GetRValue(further)) << "at " << side[d].x << ", " << side[d].y;
+        }
+        EXPECT_EQ(surface.pixel(side[3].x, side[3].y), GROUND);
     }
-    const POINT clearPoints[] = {{45, 12}, {12, 45}, {78, 45}, {45, 78}, {22, 22}};
+    const POINT clearPoints[] = {{45, 12}, {12, 45}, {78, 45}, {45, 78}, {22, 22}, {68, 68}};
     for (POINT p : clearPoints)
         EXPECT_EQ(surface.pixel(p.x, p.y), GROUND) << "clear at " << p.x << ", " << p.y;
 }

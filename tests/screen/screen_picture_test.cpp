@@ -59,7 +59,7 @@ TEST_F(ScreenPictureTest, previewAndSchemeShowTheStartScheme) {
     EXPECT_EQ(at(782, 273), 0xF39621u) << "app bar, bottom right";
     EXPECT_EQ(at(612, 190), 0xFFFF84u) << "accent rule";
     EXPECT_EQ(at(746, 191), 0xFFFF84u) << "accent rule";
-    EXPECT_EQ(at(612, 247), 0xFBDEBBu) << "primary rule";
+    EXPECT_EQ(at(746, 247), 0xFBDEBBu) << "primary rule, clear of the button's shadow";
     EXPECT_EQ(at(575, 561), 0xF5F5F5u) << "content pane";
     EXPECT_EQ(at(594, 275), 0xFFFF18u) << "action button disc, accent";
     EXPECT_EQ(at(360, 52), 0xF39621u) << "random button";
