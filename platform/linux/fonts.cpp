@@ -11,11 +11,43 @@
 //       quality (kept in the description, not applied)
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwctype>
 
 #include "platform/linux/gdi_private.h"
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangofc-fontmap.h>
+
 namespace {
+
+// Glyph rendering the same everywhere: grey anti-aliasing and the light
+// auto-hinter, which snaps lines to whole pixels vertically and leaves the
+// shapes (Chinese ones above all) alone. Faces without bold or italic styles
+// get them drawn: emboldened from weight 600 up, slanted for italics.
+const char *const renderingRules = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="autohint" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>demibold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+  </match>
+  <match target="font">
+    <test name="slant"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
+    </edit>
+  </match>
+</fontconfig>)";
 
 // Both render Latin and Chinese; the CJK family is the one that must cover
 // Chinese, the UI family is what every other face becomes.
@@ -84,10 +116,50 @@ double emHeightOf(LONG height, const Proportions &proportions) {
     return std::clamp(em, 1.0, largestEmHeight);
 }
 
+// The file of a family, found through the system's configuration; empty when
+// the family is not installed.
+std::string fileOfFamily(const char *family) {
+    std::string file;
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    if (FcPattern *match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8 *name = nullptr;
+        bool found = false;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+            found = found || strcmp(reinterpret_cast<const char *>(name), family) == 0;
+        FcChar8 *path = nullptr;
+        if (found && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+            file = reinterpret_cast<const char *>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+// A font configuration of our own holding only the families we map to, so
+// neither the user's font settings nor other installed fonts change what GDI
+// text looks like. Without those families, the system's configuration serves.
+void useOwnFontConfiguration(PangoFontMap *fontMap) {
+    std::string cjkFile = fileOfFamily(cjkFamily), uiFile = fileOfFamily(uiFamily);
+    if (cjkFile.empty() || uiFile.empty())
+        return;
+    FcConfig *config = FcConfigCreate();
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(renderingRules), FcTrue);
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(cjkFile.c_str()));
+    if (uiFile != cjkFile)
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(uiFile.c_str()));
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
+    FcConfigDestroy(config);
+}
+
 }  // namespace
 
 void initFonts(GdiState &state) {
     state.fontMap = pango_cairo_font_map_new();
+    useOwnFontConfiguration(state.fontMap);
     state.pango = pango_font_map_create_context(state.fontMap);
     cairo_font_options_t *options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
