@@ -1,0 +1,79 @@
+// The backend table: what windows, menus, dialogs and the clipboard need from
+// the display system, with one implementation on GTK 3 (gtk/) and one with no
+// display at all (offscreen/). Everything else in the layer is shared.
+//
+// Choosing a backend: main (entry.cpp) calls openPlatform; code that runs
+// without that main (the test programs) gets one on first use, from
+// SWATCHERY_PLATFORM ("offscreen" or "gtk"), falling back to offscreen when
+// no display can be opened.
+#pragma once
+
+#include "platform/win32.h"
+
+struct WindowRecord;
+
+// Slots for services a backend may provide later. A null slot means the
+// service is absent and its calls fail the documented way (0 or FALSE).
+// Whoever adds one defines the struct in its own header (menus.h, dialogs.h,
+// clipboard.h) and points the slot of gtk/backend.cpp and offscreen/backend.cpp
+// at its implementation.
+struct MenuBackend;
+struct DialogBackend;
+struct ClipboardBackend;
+
+struct Backend {
+    const char *name;
+
+    // Windows: the native counterpart of a WindowRecord (gtk/windows.cpp,
+    // offscreen/windows.cpp). The record's fields are already set when these run.
+    void (*createWindow)(WindowRecord *window);
+    void (*destroyWindow)(WindowRecord *window);
+    void (*showWindow)(WindowRecord *window, bool visible);
+    void (*titleChanged)(WindowRecord *window);
+    // The minimum client size or the size lock changed (see WindowRecord).
+    void (*sizeLimitsChanged)(WindowRecord *window);
+    // Part of the client picture changed outside a native redraw: show it.
+    void (*presentPicture)(WindowRecord *window, const RECT &area);
+    // SC_MINIMIZE, SC_MAXIMIZE and SC_RESTORE from DefWindowProcW.
+    void (*systemCommand)(WindowRecord *window, UINT command);
+    // Device pixels per logical pixel for a window's client picture.
+    int (*deviceScale)(WindowRecord *window);
+
+    // Messages (gtk/messages.cpp, offscreen/messages.cpp). waitForEvents
+    // returns once something may have arrived or timeoutMs has passed
+    // (INFINITE_WAIT: no timer is due); pollEvents takes what is already there.
+    void (*waitForEvents)(DWORD timeoutMs);
+    void (*pollEvents)();
+
+    // System (gtk/system.cpp, offscreen/system.cpp).
+    DWORD (*tickCount)();
+    void (*localTime)(SYSTEMTIME *time);
+    void (*screenArea)(RECT *screen, RECT *workArea);
+    bool (*cursorPosition)(POINT *point);
+
+    // Runs once when the program ends (entry.cpp), for services that must
+    // hand something over before the process goes. May be null.
+    void (*shutdown)();
+
+    // Later services.
+    const MenuBackend *menus;
+    const DialogBackend *dialogs;
+    const ClipboardBackend *clipboard;
+};
+
+#define INFINITE_WAIT 0xFFFFFFFFu
+
+extern const Backend gtkBackend;
+extern const Backend offscreenBackend;
+
+// The backend in use, chosen on first use when openPlatform did not run.
+const Backend &backend();
+// Chooses the backend for the program: false (with a line on stderr) when the
+// display cannot be opened or SWATCHERY_PLATFORM names no backend.
+bool openPlatform(int *argc, char ***argv);
+void closePlatform();
+// Test support: switch to another backend. Only valid with no window open.
+void useBackend(const Backend &chosen);
+
+// GTK start-up for the gtk backend (gtk/messages.cpp): false without a display.
+bool openGtkDisplay(int *argc, char ***argv);

@@ -1,0 +1,49 @@
+// Inside the GTK backend only: the native side of a window and the entries
+// of the backend table.
+#pragma once
+
+// First, so that its TRUE and FALSE come before GLib's guarded ones.
+#include "platform/win32.h"
+
+#include <gtk/gtk.h>
+
+struct WindowRecord;
+
+struct GtkNativeWindow {
+    GtkWidget *window = nullptr;
+    // The client area: a drawing area that shows the client picture.
+    GtkWidget *area = nullptr;
+    // The last size and position GTK reported, so that each change is handled once.
+    int allocatedWidth = -1;
+    int allocatedHeight = -1;
+    int positionX = 0;
+    int positionY = 0;
+    bool positionKnown = false;
+    // While the window procedure refuses size changes, this timeout asks it
+    // again now and then, and lets the window be sized once it agrees.
+    guint lockProbe = 0;
+};
+
+GtkNativeWindow *nativeOf(WindowRecord *window);
+// The handle travels as the signal handlers' user data: a stale one finds nothing.
+gpointer handleData(HWND hwnd);
+WindowRecord *windowOfData(gpointer data);
+
+// Input (input.cpp): mouse buttons on the client area, keys on the window.
+void connectInputSignals(GtkWidget *window, GtkWidget *area, HWND hwnd);
+
+// The backend table's entries (windows.cpp, messages.cpp, system.cpp).
+void gtkCreateWindow(WindowRecord *window);
+void gtkDestroyWindow(WindowRecord *window);
+void gtkShowWindow(WindowRecord *window, bool visible);
+void gtkTitleChanged(WindowRecord *window);
+void gtkSizeLimitsChanged(WindowRecord *window);
+void gtkPresentPicture(WindowRecord *window, const RECT &area);
+void gtkSystemCommand(WindowRecord *window, UINT command);
+int gtkDeviceScale(WindowRecord *window);
+void gtkWaitForEvents(DWORD timeoutMs);
+void gtkPollEvents();
+DWORD gtkTickCount();
+void gtkLocalTime(SYSTEMTIME *time);
+void gtkScreenArea(RECT *screen, RECT *workArea);
+bool gtkCursorPosition(POINT *point);

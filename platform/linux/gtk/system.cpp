@@ -1,0 +1,71 @@
+// System information on GTK: the primary monitor, the real clocks, the pointer.
+//   [X] screen and work area of the primary monitor (or the first one), in logical pixels
+//   [X] GetTickCount: the monotonic clock in milliseconds
+//   [X] GetLocalTime: the local wall-clock time
+//   [X] GetCursorPos: the pointer in logical screen coordinates (X11; Wayland tells
+//       applications little about the pointer outside their windows)
+//   [ ] several monitors
+#include "platform/linux/gtk/state.h"
+
+namespace {
+
+// What a display without monitor information is taken to be.
+const RECT FALLBACK_SCREEN = {0, 0, 1920, 1080};
+
+GdkMonitor *primaryMonitor() {
+    GdkDisplay *display = gdk_display_get_default();
+    if (!display)
+        return nullptr;
+    GdkMonitor *monitor = gdk_display_get_primary_monitor(display);
+    return monitor ? monitor : gdk_display_get_monitor(display, 0);
+}
+
+RECT rectOf(const GdkRectangle &area) {
+    return {area.x, area.y, area.x + area.width, area.y + area.height};
+}
+
+}  // namespace
+
+DWORD gtkTickCount() {
+    return static_cast<DWORD>(g_get_monotonic_time() / 1000);
+}
+
+void gtkLocalTime(SYSTEMTIME *time) {
+    GDateTime *now = g_date_time_new_now_local();
+    time->wYear = static_cast<WORD>(g_date_time_get_year(now));
+    time->wMonth = static_cast<WORD>(g_date_time_get_month(now));
+    time->wDayOfWeek = static_cast<WORD>(g_date_time_get_day_of_week(now) % 7);
+    time->wDay = static_cast<WORD>(g_date_time_get_day_of_month(now));
+    time->wHour = static_cast<WORD>(g_date_time_get_hour(now));
+    time->wMinute = static_cast<WORD>(g_date_time_get_minute(now));
+    time->wSecond = static_cast<WORD>(g_date_time_get_second(now));
+    time->wMilliseconds = static_cast<WORD>(g_date_time_get_microsecond(now) / 1000);
+    g_date_time_unref(now);
+}
+
+void gtkScreenArea(RECT *screen, RECT *workArea) {
+    GdkMonitor *monitor = primaryMonitor();
+    if (!monitor) {
+        *screen = FALLBACK_SCREEN;
+        *workArea = FALLBACK_SCREEN;
+        return;
+    }
+    GdkRectangle geometry = {}, work = {};
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work);
+    *screen = rectOf(geometry);
+    *workArea = rectOf(work);
+}
+
+bool gtkCursorPosition(POINT *point) {
+    *point = {0, 0};
+    GdkDisplay *display = gdk_display_get_default();
+    GdkSeat *seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice *pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer)
+        return false;
+    gint x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    *point = {x, y};
+    return true;
+}

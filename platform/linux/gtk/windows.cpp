@@ -1,0 +1,266 @@
+// Windows on GTK 3: a top-level GtkWindow whose only child, a GtkDrawingArea,
+// is the client area and shows the window's client picture.
+//   [X] client size = outer size less the frame metrics, placed with gtk_window_move
+//       where the display server allows it (X11; Wayland places windows itself)
+//   [X] title (UTF-8), resizable with WS_THICKFRAME
+//   [X] minimum size from WM_GETMINMAXINFO as geometry hints; while WM_WINDOWPOSCHANGING
+//       refuses size changes the window is held at its size with fixed hints, and
+//       refused moves are moved back
+//   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
+//   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
+//   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical
+//   [ ] the class icon: the native window keeps GTK's default icon for now
+//   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
+#include <string>
+
+#include "platform/linux/gtk/state.h"
+#include "platform/linux/window_internal.h"
+
+namespace {
+
+// How often a window held at its size asks its procedure whether it may be sized again.
+const guint LOCK_PROBE_MS = 100;
+
+std::string utf8Of(const std::wstring &text) {
+    static_assert(sizeof(wchar_t) == sizeof(gunichar), "the layer's WCHAR is UTF-32");
+    gchar *converted = g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text.c_str()),
+                                      static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
+    std::string result = converted ? converted : "";
+    g_free(converted);
+    return result;
+}
+
+gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    if (!window || !window->picture)
+        return FALSE;
+    cairo_set_source_surface(cr, window->picture, 0, 0);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+// A size the window procedure did not accept: back to the size it has.
+void holdNativeSize(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (native && (native->allocatedWidth != clientWidth(*window) || native->allocatedHeight != clientHeight(*window)))
+        gtk_window_resize(GTK_WINDOW(native->window), clientWidth(*window), clientHeight(*window));
+}
+
+void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
+    if (!native || window->destroying)
+        return;
+    if (allocation->width == native->allocatedWidth && allocation->height == native->allocatedHeight)
+        return;
+    native->allocatedWidth = allocation->width;
+    native->allocatedHeight = allocation->height;
+    if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window))
+        return;
+    HWND hwnd = window->handle;
+    deliverResize(window, allocation->width + FRAME_WIDTH, allocation->height + FRAME_HEIGHT);
+    if ((window = findWindow(hwnd)))
+        holdNativeSize(window);
+}
+
+gboolean windowConfigured(GtkWidget *widget, GdkEvent *, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
+    if (!native || window->destroying)
+        return FALSE;
+    gint x = 0, y = 0;
+    gtk_window_get_position(GTK_WINDOW(widget), &x, &y);
+    if (native->positionKnown && x == native->positionX && y == native->positionY)
+        return FALSE;
+    bool first = !native->positionKnown;
+    native->positionKnown = true;
+    native->positionX = x;
+    native->positionY = y;
+    // The first position is where the window manager put the window: the program's place still holds.
+    if (!first) {
+        HWND hwnd = window->handle;
+        deliverMove(window, x, y);
+        if (!(window = findWindow(hwnd)))
+            return FALSE;
+    }
+    if (window->outer.left != x || window->outer.top != y)
+        gtk_window_move(GTK_WINDOW(widget), window->outer.left, window->outer.top);
+    return FALSE;
+}
+
+gboolean deleteRequested(GtkWidget *, GdkEvent *, gpointer data) {
+    if (WindowRecord *window = windowOfData(data))
+        deliverCloseRequest(window);
+    return TRUE;
+}
+
+gboolean stateChanged(GtkWidget *, GdkEventWindowState *event, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    if (!window || window->destroying)
+        return FALSE;
+    HWND hwnd = window->handle;
+    setMaximized(window, (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0);
+    setIconic(window, (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+    if ((window = findWindow(hwnd)) && !window->iconic)
+        gtkPresentPicture(window, RECT{0, 0, clientWidth(*window), clientHeight(*window)});
+    return FALSE;
+}
+
+void scaleChanged(GObject *, GParamSpec *, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    if (!window || window->destroying || window->scale == gtkDeviceScale(window))
+        return;
+    allocatePicture(window);
+    invalidateClient(window, nullptr, true);
+}
+
+gboolean probeLock(gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
+    if (!native)
+        return G_SOURCE_REMOVE;
+    native->lockProbe = 0;
+    HWND hwnd = window->handle;
+    if (probeSizeLock(window)) {
+        native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, data);
+        return G_SOURCE_REMOVE;
+    }
+    // Released: a size the window manager kept meanwhile is asked for again.
+    if ((window = findWindow(hwnd)) && (native->allocatedWidth != clientWidth(*window) ||
+                                        native->allocatedHeight != clientHeight(*window)) &&
+        native->allocatedWidth > 0)
+        deliverResize(window, native->allocatedWidth + FRAME_WIDTH, native->allocatedHeight + FRAME_HEIGHT);
+    return G_SOURCE_REMOVE;
+}
+
+void connectWindowSignals(GtkNativeWindow *native, HWND hwnd) {
+    gpointer data = handleData(hwnd);
+    g_signal_connect(native->area, "draw", G_CALLBACK(drawPicture), data);
+    g_signal_connect(native->area, "size-allocate", G_CALLBACK(areaAllocated), data);
+    g_signal_connect(native->area, "notify::scale-factor", G_CALLBACK(scaleChanged), data);
+    g_signal_connect(native->window, "configure-event", G_CALLBACK(windowConfigured), data);
+    g_signal_connect(native->window, "delete-event", G_CALLBACK(deleteRequested), data);
+    g_signal_connect(native->window, "window-state-event", G_CALLBACK(stateChanged), data);
+    connectInputSignals(native->window, native->area, hwnd);
+}
+
+}  // namespace
+
+GtkNativeWindow *nativeOf(WindowRecord *window) {
+    return window ? static_cast<GtkNativeWindow *>(window->native) : nullptr;
+}
+
+gpointer handleData(HWND hwnd) {
+    return static_cast<gpointer>(hwnd);
+}
+
+WindowRecord *windowOfData(gpointer data) {
+    return findWindow(static_cast<HWND>(data));
+}
+
+void gtkCreateWindow(WindowRecord *window) {
+    auto *native = new GtkNativeWindow;
+    native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    native->area = gtk_drawing_area_new();
+    gtk_widget_add_events(native->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    gtk_container_add(GTK_CONTAINER(native->window), native->area);
+    gtk_widget_show(native->area);
+    GtkWindow *top = GTK_WINDOW(native->window);
+    gtk_window_set_title(top, utf8Of(window->title).c_str());
+    gtk_window_set_resizable(top, (window->style & WS_THICKFRAME) ? TRUE : FALSE);
+    gtk_window_set_default_size(top, clientWidth(*window), clientHeight(*window));
+    gtk_window_move(top, window->outer.left, window->outer.top);
+    window->native = native;
+    connectWindowSignals(native, window->handle);
+    gtkSizeLimitsChanged(window);
+}
+
+void gtkDestroyWindow(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native)
+        return;
+    window->native = nullptr;
+    if (native->lockProbe)
+        g_source_remove(native->lockProbe);
+    gpointer data = handleData(window->handle);
+    g_signal_handlers_disconnect_by_data(native->area, data);
+    g_signal_handlers_disconnect_by_data(native->window, data);
+    gtk_widget_destroy(native->window);
+    delete native;
+}
+
+void gtkShowWindow(WindowRecord *window, bool visible) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native)
+        return;
+    if (!visible) {
+        gtk_widget_hide(native->window);
+        return;
+    }
+    // A window that must keep its size is held from the moment it appears.
+    HWND hwnd = window->handle;
+    probeSizeLock(window);
+    if (findWindow(hwnd))
+        gtk_widget_show(native->window);
+}
+
+void gtkTitleChanged(WindowRecord *window) {
+    if (GtkNativeWindow *native = nativeOf(window))
+        gtk_window_set_title(GTK_WINDOW(native->window), utf8Of(window->title).c_str());
+}
+
+void gtkSizeLimitsChanged(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native)
+        return;
+    GdkGeometry geometry = {};
+    GdkWindowHints hints = GDK_HINT_MIN_SIZE;
+    if (window->sizeLocked) {
+        geometry.min_width = geometry.max_width = clientWidth(*window);
+        geometry.min_height = geometry.max_height = clientHeight(*window);
+        hints = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE);
+        if (!native->lockProbe)
+            native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, handleData(window->handle));
+    } else {
+        geometry.min_width = window->minClientWidth;
+        geometry.min_height = window->minClientHeight;
+        if (native->lockProbe) {
+            g_source_remove(native->lockProbe);
+            native->lockProbe = 0;
+        }
+    }
+    gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, hints);
+}
+
+void gtkPresentPicture(WindowRecord *window, const RECT &area) {
+    if (GtkNativeWindow *native = nativeOf(window))
+        gtk_widget_queue_draw_area(native->area, area.left, area.top, area.right - area.left,
+                                   area.bottom - area.top);
+}
+
+void gtkSystemCommand(WindowRecord *window, UINT command) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native)
+        return;
+    GtkWindow *top = GTK_WINDOW(native->window);
+    switch (command) {
+    case SC_MINIMIZE:
+        gtk_window_iconify(top);
+        break;
+    case SC_MAXIMIZE:
+        gtk_window_maximize(top);
+        break;
+    case SC_RESTORE:
+        gtk_window_deiconify(top);
+        gtk_window_unmaximize(top);
+        break;
+    default:
+        break;
+    }
+}
+
+int gtkDeviceScale(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    int scale = native ? gtk_widget_get_scale_factor(native->area) : 1;
+    return scale > 0 ? scale : 1;
+}

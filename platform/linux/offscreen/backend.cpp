@@ -1,0 +1,70 @@
+// The offscreen backend's table and its state: no display, a test clock,
+// input only from tests (control.h).
+//   [X] windows, messages and system information (windows.cpp, messages.cpp, system.cpp)
+//   [ ] popup menus, dialogs, clipboard: their slots are still empty
+#include "platform/linux/backend.h"
+#include "platform/linux/offscreen/state.h"
+#include "platform/linux/window_internal.h"
+
+namespace {
+
+// An hour of test time: a program run that never ends stops long before a person would notice.
+const DWORD DEFAULT_CLOCK_LIMIT = 60 * 60 * 1000;
+
+OffscreenState initialState() {
+    OffscreenState state;
+    state.timeBase = SYSTEMTIME{2024, 3, 5, 15, 10, 30, 0, 0};
+    state.clockLimit = DEFAULT_CLOCK_LIMIT;
+    return state;
+}
+
+}  // namespace
+
+const Backend offscreenBackend = {
+    "offscreen",
+    offscreenCreateWindow,
+    offscreenDestroyWindow,
+    offscreenShowWindow,
+    offscreenTitleChanged,
+    offscreenSizeLimitsChanged,
+    offscreenPresentPicture,
+    offscreenSystemCommand,
+    offscreenDeviceScale,
+    offscreenWaitForEvents,
+    offscreenPollEvents,
+    offscreenTickCount,
+    offscreenLocalTime,
+    offscreenScreenArea,
+    offscreenCursorPosition,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+OffscreenState &offscreenState() {
+    static OffscreenState state = initialState();
+    return state;
+}
+
+void resetOffscreenState() {
+    offscreenState() = initialState();
+}
+
+void runDueOffscreenActions() {
+    advanceOffscreenClock(offscreenState().clock);
+}
+
+void advanceOffscreenClock(DWORD tick) {
+    OffscreenState &state = offscreenState();
+    while (!state.schedule.empty() && static_cast<LONG>(state.schedule.begin()->first - tick) <= 0) {
+        auto next = state.schedule.begin();
+        if (static_cast<LONG>(next->first - state.clock) > 0)
+            state.clock = next->first;
+        std::function<void()> action = std::move(next->second);
+        state.schedule.erase(next);
+        action();
+    }
+    if (static_cast<LONG>(tick - state.clock) > 0)
+        state.clock = tick;
+}

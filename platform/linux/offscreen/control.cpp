@@ -1,0 +1,163 @@
+// Test control of the offscreen backend (control.h): clock, synthetic input
+// through the shared input path, and reading windows back.
+//   [X] clock, local time, clock limit, scheduled test actions, device scale
+//   [X] mouse buttons, keys with characters and Alt, close button, moves and resizes
+//   [X] pixels and PNG files of windows and DCs
+#include "platform/linux/offscreen/control.h"
+
+#include "platform/linux/gdi_internal.h"
+#include "platform/linux/offscreen/state.h"
+#include "platform/linux/window_internal.h"
+
+namespace {
+
+WPARAM buttonFlag(UINT message) {
+    return message == WM_RBUTTONDOWN || message == WM_RBUTTONUP ? MK_RBUTTON : MK_LBUTTON;
+}
+
+bool isButtonDown(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+}
+
+// The key that types a character on a US keyboard, as Windows numbers it.
+UINT virtualKeyOfCharacter(WCHAR character) {
+    if (character >= L'a' && character <= L'z')
+        return static_cast<UINT>(character - L'a' + 'A');
+    if ((character >= L'A' && character <= L'Z') || (character >= L'0' && character <= L'9') || character == L' ')
+        return static_cast<UINT>(character);
+    switch (character) {
+    case L'/':
+    case L'?':
+        return 0xBF;
+    case L'.':
+    case L'>':
+        return 0xBE;
+    case L',':
+    case L'<':
+        return 0xBC;
+    case L'-':
+    case L'_':
+        return 0xBD;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+void offscreenReset() {
+    resetWindowLayer();
+    useBackend(offscreenBackend);
+    resetOffscreenState();
+}
+
+DWORD offscreenClock() {
+    return offscreenState().clock;
+}
+
+void offscreenAdvanceClock(DWORD milliseconds) {
+    advanceOffscreenClock(offscreenState().clock + milliseconds);
+}
+
+void offscreenSetLocalTime(const SYSTEMTIME &time) {
+    OffscreenState &state = offscreenState();
+    state.timeBase = time;
+    state.timeBaseTick = state.clock;
+}
+
+void offscreenSetClockLimit(DWORD milliseconds) {
+    OffscreenState &state = offscreenState();
+    state.clockLimit = state.clock + milliseconds;
+}
+
+void offscreenScheduleAt(DWORD tick, std::function<void()> action) {
+    offscreenState().schedule.emplace(tick, std::move(action));
+}
+
+void offscreenSetDeviceScale(int scale) {
+    offscreenState().deviceScale = scale > 0 ? scale : 1;
+}
+
+void offscreenMouseButton(HWND hwnd, UINT message, int x, int y) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window)
+        return;
+    OffscreenState &state = offscreenState();
+    state.cursor = {window->outer.left + FRAME_LEFT + x, window->outer.top + FRAME_TOP + y};
+    if (isButtonDown(message))
+        state.buttons |= buttonFlag(message);
+    else
+        state.buttons &= ~buttonFlag(message);
+    deliverMouseButton(window, message, x, y, state.buttons);
+}
+
+void offscreenClick(HWND hwnd, int x, int y, bool rightButton) {
+    offscreenMouseButton(hwnd, rightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, x, y);
+    offscreenMouseButton(hwnd, rightButton ? WM_RBUTTONUP : WM_LBUTTONUP, x, y);
+}
+
+void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt, bool control) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window)
+        return;
+    deliverKey(window, virtualKey, character, alt, control, true);
+    deliverKey(window, virtualKey, 0, alt, control, false);
+}
+
+void offscreenAltCharacter(HWND hwnd, WCHAR character) {
+    offscreenKey(hwnd, virtualKeyOfCharacter(character), character, true, false);
+}
+
+void offscreenCloseButton(HWND hwnd) {
+    if (WindowRecord *window = findWindow(hwnd))
+        deliverCloseRequest(window);
+}
+
+void offscreenResize(HWND hwnd, int outerWidth, int outerHeight) {
+    if (WindowRecord *window = findWindow(hwnd))
+        deliverResize(window, outerWidth, outerHeight);
+}
+
+void offscreenMove(HWND hwnd, int x, int y) {
+    if (WindowRecord *window = findWindow(hwnd))
+        deliverMove(window, x, y);
+}
+
+void offscreenSetCursor(int x, int y) {
+    offscreenState().cursor = {x, y};
+}
+
+bool offscreenRunUntilIdle() {
+    MSG msg = {};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (msg.message == WM_QUIT)
+            return true;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return false;
+}
+
+COLORREF offscreenPixel(HWND hwnd, int x, int y) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !window->picture || x < 0 || y < 0 || x >= clientWidth(*window) || y >= clientHeight(*window))
+        return CLR_INVALID;
+    cairo_surface_flush(window->picture);
+    const unsigned char *data = cairo_image_surface_get_data(window->picture);
+    int stride = cairo_image_surface_get_stride(window->picture);
+    const uint32_t pixel =
+        reinterpret_cast<const uint32_t *>(data + (y * window->scale) * stride)[x * window->scale];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+bool offscreenSaveWindowPng(HWND hwnd, const char *path) {
+    WindowRecord *window = findWindow(hwnd);
+    return window && window->picture && path &&
+           cairo_surface_write_to_png(window->picture, path) == CAIRO_STATUS_SUCCESS;
+}
+
+bool offscreenSaveDCPng(HDC dc, const char *path) {
+    cairo_surface_t *surface = dc ? surfaceOfDC(dc) : nullptr;
+    return surface && path && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+}

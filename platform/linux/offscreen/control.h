@@ -1,0 +1,72 @@
+// Test control of the offscreen platform: the clock, synthetic input that
+// takes the same road as real input, and the pixels of a window.
+//
+// A test calls offscreenReset() first (a fixture's SetUp): it selects the
+// offscreen backend whatever SWATCHERY_PLATFORM says and forgets every window,
+// class, message and timer without sending anything. Windows are then made
+// with the ordinary calls (RegisterClassExW, CreateWindowExW, ShowWindow).
+//
+// Time stands still unless a test moves it: offscreenAdvanceClock moves it by
+// hand, and GetMessageW with nothing to return moves it to the next due timer
+// or scheduled test action, so a whole program run is deterministic. With
+// nothing at all to wait for, or a wait beyond the clock limit, GetMessageW
+// prints why on stderr and aborts instead of hanging.
+#pragma once
+
+#include <functional>
+
+#include "platform/win32.h"
+
+// Back to the start: no windows, classes, messages, timers or scheduled
+// actions; clock 0, local time 2024-03-15 10:30:00.000, cursor at (0, 0),
+// no buttons held, device scale 1, clock limit one hour.
+void offscreenReset();
+
+// The clock (GetTickCount). Advancing runs the scheduled actions that fall due
+// on the way, each at its own tick; timers due meanwhile get their WM_TIMER
+// (one each) the next time the queue is read.
+DWORD offscreenClock();
+void offscreenAdvanceClock(DWORD milliseconds);
+// The local time from now on; it runs on with the clock.
+void offscreenSetLocalTime(const SYSTEMTIME &time);
+// How far from now GetMessageW may move the clock by itself before it aborts.
+void offscreenSetClockLimit(DWORD milliseconds);
+// Runs action when the clock reaches tick: while GetMessageW waits, during
+// offscreenAdvanceClock, or at the next PeekMessageW/GetMessageW when the tick
+// has already passed. Actions may inject input, post messages or schedule more.
+void offscreenScheduleAt(DWORD tick, std::function<void()> action);
+
+// Device pixels per logical pixel for windows created afterwards (HiDPI).
+void offscreenSetDeviceScale(int scale);
+
+// Input, posted to the queue as the native backend posts it. Coordinates are
+// client coordinates; the cursor moves there (GetCursorPos follows).
+// message is WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN or WM_RBUTTONUP.
+void offscreenMouseButton(HWND hwnd, UINT message, int x, int y);
+// Press and release of the left (or right) button at one point.
+void offscreenClick(HWND hwnd, int x, int y, bool rightButton = false);
+// Press and release of a key: the key-down carries the character it types
+// (0 for none), which TranslateMessage turns into WM_CHAR, or WM_SYSCHAR
+// while Alt is held (the key messages are then WM_SYSKEYDOWN/WM_SYSKEYUP).
+void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt = false, bool control = false);
+// Alt held while typing a character, e.g. Alt+"?": the key of a US layout.
+void offscreenAltCharacter(HWND hwnd, WCHAR character);
+// The close button of the frame.
+void offscreenCloseButton(HWND hwnd);
+// The user drags the frame to a new outer size, or the window to a new place.
+void offscreenResize(HWND hwnd, int outerWidth, int outerHeight);
+void offscreenMove(HWND hwnd, int x, int y);
+// The pointer's position in screen coordinates.
+void offscreenSetCursor(int x, int y);
+
+// Takes, translates and dispatches every message there is now, without
+// moving the clock; stops at WM_QUIT and leaves it for GetMessageW. True when
+// WM_QUIT is waiting.
+bool offscreenRunUntilIdle();
+
+// The pixel a window shows at a client point (logical coordinates), as a
+// COLORREF; CLR_INVALID outside the client area or for a bad handle.
+COLORREF offscreenPixel(HWND hwnd, int x, int y);
+// Saves a window's client picture, or what a DC draws into, as PNG.
+bool offscreenSaveWindowPng(HWND hwnd, const char *path);
+bool offscreenSaveDCPng(HDC dc, const char *path);

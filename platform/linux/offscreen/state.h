@@ -1,0 +1,48 @@
+// Inside the offscreen backend only: its one state record.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/win32.h"
+
+struct WindowRecord;
+
+struct OffscreenState {
+    // The test clock in milliseconds, what GetTickCount returns.
+    DWORD clock = 0;
+    // Local time at the tick timeBaseTick; it runs on with the clock.
+    SYSTEMTIME timeBase = {};
+    DWORD timeBaseTick = 0;
+    // The tick beyond which GetMessageW may not move the clock by itself.
+    DWORD clockLimit = 0;
+    POINT cursor = {};
+    // Mouse buttons held, as MK_ flags.
+    WPARAM buttons = 0;
+    int deviceScale = 1;
+    // Test actions by the tick at which they run; equal ticks in the order given.
+    std::multimap<DWORD, std::function<void()>> schedule;
+};
+
+OffscreenState &offscreenState();
+void resetOffscreenState();
+// Sets the clock to the next scheduled action and runs it, while one is due by tick.
+void advanceOffscreenClock(DWORD tick);
+// Runs the actions whose time has come.
+void runDueOffscreenActions();
+
+// The backend table's entries (windows.cpp, messages.cpp, system.cpp).
+void offscreenCreateWindow(WindowRecord *window);
+void offscreenDestroyWindow(WindowRecord *window);
+void offscreenShowWindow(WindowRecord *window, bool visible);
+void offscreenTitleChanged(WindowRecord *window);
+void offscreenSizeLimitsChanged(WindowRecord *window);
+void offscreenPresentPicture(WindowRecord *window, const RECT &area);
+void offscreenSystemCommand(WindowRecord *window, UINT command);
+int offscreenDeviceScale(WindowRecord *window);
+void offscreenWaitForEvents(DWORD timeoutMs);
+void offscreenPollEvents();
+DWORD offscreenTickCount();
+void offscreenLocalTime(SYSTEMTIME *time);
+void offscreenScreenArea(RECT *screen, RECT *workArea);
+bool offscreenCursorPosition(POINT *point);

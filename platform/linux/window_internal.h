@@ -1,0 +1,179 @@
+// Inside the Linux layer only: the window records, the message queue and the
+// timers that both backends share, and the input path every backend feeds.
+// Application code never includes this.
+#pragma once
+
+#include <cairo.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/linux/backend.h"
+#include "platform/win32.h"
+
+// Frame metrics: an outer size of 800 x 600 is a client area of 784 x 562.
+enum {
+    FRAME_LEFT = 8,
+    FRAME_RIGHT = 8,
+    FRAME_TOP = 30,
+    FRAME_BOTTOM = 8,
+    FRAME_WIDTH = FRAME_LEFT + FRAME_RIGHT,
+    FRAME_HEIGHT = FRAME_TOP + FRAME_BOTTOM,
+};
+
+// Windows values the layer uses inside; the program never names them.
+enum {
+    LAYER_MK_SHIFT = 0x0004,
+    LAYER_MK_CONTROL = 0x0008,
+    LAYER_SWP_NOZORDER = 0x0004,
+    LAYER_SWP_SHOWWINDOW = 0x0040,
+    LAYER_SIZE_RESTORED = 0,
+    LAYER_SIZE_MINIMIZED = 1,
+    LAYER_SIZE_MAXIMIZED = 2,
+    LAYER_USER_TIMER_MINIMUM = 10,
+    LAYER_KEY_CONTEXT_ALT = 1 << 29,
+    LAYER_KEY_PREVIOUS_DOWN = 1 << 30,
+    LAYER_KEY_TRANSITION_UP = 1u << 31,
+    LAYER_VK_F10 = 0x79,
+};
+
+// The creation record passed with WM_NCCREATE and WM_CREATE, laid out as the
+// Windows one so that a procedure reading lpCreateParams finds it first.
+struct LayerCreateStruct {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCWSTR lpszName;
+    LPCWSTR lpszClass;
+    DWORD dwExStyle;
+};
+
+struct WindowClassRecord {
+    std::wstring name;
+    WNDCLASSEXW info;
+    ATOM atom;
+};
+
+struct WindowRecord {
+    HWND handle = nullptr;
+    WNDPROC procedure = nullptr;
+    UINT classStyle = 0;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    DWORD style = 0;
+    std::wstring title;
+    // Outer rectangle in screen coordinates; the client area is this less the frame.
+    RECT outer = {};
+    // Smallest client size the window may be given (from WM_GETMINMAXINFO).
+    int minClientWidth = 0;
+    int minClientHeight = 0;
+    // Set while WM_WINDOWPOSCHANGING refuses size changes: the backend keeps
+    // the native window at its size.
+    bool sizeLocked = false;
+    bool visible = false;
+    bool iconic = false;
+    bool maximized = false;
+    bool destroying = false;
+    // The client picture: what the window shows, at device scale.
+    cairo_surface_t *picture = nullptr;
+    int scale = 1;
+    // Update region, kept as its bounding rectangle.
+    bool invalid = false;
+    bool erase = false;
+    RECT invalidArea = {};
+    // DCs handed out by GetDC and BeginPaint that are not yet released.
+    std::vector<HDC> dcs;
+    // The backend's own record.
+    void *native = nullptr;
+};
+
+struct TimerRecord {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT interval;
+    DWORD due;
+    TIMERPROC procedure;
+};
+
+// A posted message; key-down messages from input carry the character their
+// key typed, which TranslateMessage turns into WM_CHAR or WM_SYSCHAR.
+struct PostedMessage {
+    MSG message;
+    WCHAR character;
+};
+
+struct WindowLayer {
+    std::vector<WindowClassRecord> classes;
+    std::vector<std::unique_ptr<WindowRecord>> windows;
+    uintptr_t nextHandle = 0x10000;
+    std::deque<PostedMessage> posted;
+    // Where the pointer was when input last arrived: the pt of other messages.
+    POINT cursor = {};
+    bool quitPending = false;
+    int quitCode = 0;
+    std::vector<TimerRecord> timers;
+    // The last key-down message taken from the queue, with its character.
+    PostedMessage lastKey = {};
+    cairo_surface_t *screenSurface = nullptr;
+    std::vector<HDC> screenDCs;
+};
+
+WindowLayer &windowLayer();
+
+// Windows (windows.cpp).
+WindowRecord *findWindow(HWND hwnd);
+int clientWidth(const WindowRecord &window);
+int clientHeight(const WindowRecord &window);
+// Forgets every window, class, message and timer without sending anything.
+void resetWindowLayer();
+
+// Size and position changes (placement.cpp). askMinMaxInfo sends
+// WM_GETMINMAXINFO and keeps the minimum it gets. requestPlacement runs a move
+// or size change through WM_GETMINMAXINFO and WM_WINDOWPOSCHANGING and applies
+// what the window procedure leaves of it; it returns the outer rectangle the
+// window has afterwards. probeSizeLock asks the procedure whether it would
+// refuse a size change now and updates sizeLocked.
+MINMAXINFO askMinMaxInfo(WindowRecord *window);
+void clampToSizeLimits(WindowRecord *window, const MINMAXINFO &limits);
+RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags);
+bool probeSizeLock(WindowRecord *window);
+LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos);
+void setIconic(WindowRecord *window, bool iconic);
+void setMaximized(WindowRecord *window, bool maximized);
+
+// Client pictures and painting (painting.cpp).
+void allocatePicture(WindowRecord *window);
+void releasePicture(WindowRecord *window);
+void invalidateClient(WindowRecord *window, const RECT *area, bool erase);
+// The WM_PAINT of the first shown window with an invalid area (hwnd null: any).
+bool findPaintMessage(MSG *msg, HWND hwnd);
+
+// The message queue (messages.cpp).
+void postMessage(const MSG &msg, WCHAR character);
+void postMessageFront(const MSG &msg);
+// Takes (or with remove false, looks at) the next message without waiting.
+bool takeMessage(MSG *msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
+// Waits for the next message, then translates and dispatches it; false once
+// WM_QUIT arrives, which is posted again so that the outer loop ends too.
+// Nested loops (popup menus, modal dialogs) call this until they are done.
+bool pumpMessage();
+
+// Timers (timers.cpp).
+bool takeDueTimer(MSG *msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
+DWORD millisecondsToNextTimer();
+void forgetTimersOf(HWND hwnd);
+
+// Input (input.cpp): what the backends call when the user acts.
+void deliverMouseButton(WindowRecord *window, UINT message, int x, int y, WPARAM keyFlags);
+void deliverKey(WindowRecord *window, UINT virtualKey, WCHAR character, bool alt, bool control, bool down);
+void deliverCloseRequest(WindowRecord *window);
+void deliverMove(WindowRecord *window, int x, int y);
+void deliverResize(WindowRecord *window, int outerWidth, int outerHeight);

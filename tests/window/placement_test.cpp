@@ -1,0 +1,121 @@
+// Window metrics, creation messages, the minimum size and refused changes.
+#include "window/window_fixture.h"
+
+namespace {
+
+RECT clientOf(HWND hwnd) {
+    RECT client = {-1, -1, -1, -1};
+    GetClientRect(hwnd, &client);
+    return client;
+}
+
+using PlacementTest = WindowTest;
+
+TEST_F(PlacementTest, outerSizeLosesTheFrameMetrics) {
+    struct Case {
+        int width, height, clientWidth, clientHeight;
+    };
+    for (Case c : {Case{800, 600, 784, 562}, Case{640, 480, 624, 442}, Case{1000, 700, 984, 662}}) {
+        HWND hwnd = createTestWindow(c.width, c.height, false);
+        RECT client = clientOf(hwnd);
+        EXPECT_EQ(client.left, 0);
+        EXPECT_EQ(client.top, 0);
+        EXPECT_EQ(client.right, c.clientWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(client.bottom, c.clientHeight) << c.width << " x " << c.height;
+        DestroyWindow(hwnd);
+    }
+}
+
+TEST_F(PlacementTest, creationSendsMinMaxInfoThenNcCreateThenCreate) {
+    createTestWindow(800, 600, false);
+    EXPECT_EQ(recordedOf({WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE}),
+              (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE}));
+}
+
+TEST_F(PlacementTest, titleIsKeptAsGiven) {
+    HWND hwnd = createTestWindow(800, 600, false);
+    ASSERT_TRUE(SetWindowTextW(hwnd, L"配色 Swatches"));
+    WCHAR title[32];
+    EXPECT_EQ(GetWindowTextW(hwnd, title, 32), 11);
+    EXPECT_STREQ(title, L"配色 Swatches");
+    EXPECT_EQ(GetWindowTextW(hwnd, title, 3), 2) << "cut to fit, with its terminator";
+    EXPECT_STREQ(title, L"配色");
+}
+
+TEST_F(PlacementTest, resizeStopsAtTheMinimumTheProcedureSets) {
+    HWND hwnd = createTestWindow();
+    testBehaviour().minTrackSize = {640, 480};
+    offscreenResize(hwnd, 300, 200);
+    RECT client = clientOf(hwnd);
+    EXPECT_EQ(client.right, 624);
+    EXPECT_EQ(client.bottom, 442);
+    offscreenResize(hwnd, 900, 700);
+    EXPECT_EQ(clientOf(hwnd).right, 884);
+    EXPECT_EQ(clientOf(hwnd).bottom, 662);
+}
+
+TEST_F(PlacementTest, minMaxInfoAndPositionChangingComeBeforeEachSizeChange) {
+    HWND hwnd = createTestWindow();
+    recordedMessages().clear();
+    offscreenResize(hwnd, 900, 700);
+    EXPECT_EQ(recordedOf({WM_GETMINMAXINFO, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE}),
+              (std::vector<UINT>{WM_GETMINMAXINFO, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE}));
+    const RecordedMessage &size = recordedMessages().back();
+    EXPECT_EQ(size.message, static_cast<UINT>(WM_SIZE));
+    EXPECT_EQ(LOWORD(size.lParam), 884);
+    EXPECT_EQ(HIWORD(size.lParam), 662);
+}
+
+TEST_F(PlacementTest, refusedChangesLeaveTheWindowWhereItWas) {
+    struct Case {
+        const char *what;
+        UINT refused;
+        bool sizeKept, placeKept;
+    };
+    for (Case c : {Case{"size", SWP_NOSIZE, true, false}, Case{"move", SWP_NOMOVE, false, true},
+                   Case{"both", SWP_NOSIZE | SWP_NOMOVE, true, true}}) {
+        SetUp();
+        HWND hwnd = createTestWindow();
+        testBehaviour().refusedChanges = c.refused;
+        offscreenResize(hwnd, 1000, 700);
+        offscreenMove(hwnd, 300, 200);
+        RECT client = clientOf(hwnd);
+        EXPECT_EQ(client.right == 784 && client.bottom == 562, c.sizeKept) << c.what;
+        POINT cursor;
+        offscreenClick(hwnd, 0, 0);
+        GetCursorPos(&cursor);
+        // The client origin is 8 px right of and 30 px below the outer corner.
+        EXPECT_EQ(cursor.x == 108 && cursor.y == 80, c.placeKept) << c.what;
+    }
+}
+
+TEST_F(PlacementTest, aWindowResizesAgainOnceTheRefusalEnds) {
+    HWND hwnd = createTestWindow();
+    testBehaviour().refusedChanges = SWP_NOSIZE | SWP_NOMOVE;
+    offscreenResize(hwnd, 1000, 700);
+    testBehaviour().refusedChanges = 0;
+    offscreenResize(hwnd, 1000, 700);
+    EXPECT_EQ(clientOf(hwnd).right, 984);
+}
+
+TEST_F(PlacementTest, redrawStylesInvalidateTheWholeClientAreaOnResize) {
+    HWND hwnd = createTestWindow(200, 150);
+    pumpAvailable();
+    testBehaviour().paintColor = RGB(10, 20, 30);
+    offscreenResize(hwnd, 210, 150);
+    EXPECT_EQ(pumpAvailable(), std::vector<UINT>{WM_PAINT});
+    EXPECT_EQ(offscreenPixel(hwnd, 0, 0), RGB(10, 20, 30)) << "not only the new strip";
+}
+
+TEST_F(PlacementTest, minimisingIsSeenByIsIconicAndRestoringPaintsAgain) {
+    HWND hwnd = createTestWindow();
+    pumpAvailable();
+    SendMessageW(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(hwnd));
+    pumpAvailable();
+    SendMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(hwnd));
+    EXPECT_EQ(pumpAvailable(), std::vector<UINT>{WM_PAINT});
+}
+
+}  // namespace

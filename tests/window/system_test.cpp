@@ -1,0 +1,101 @@
+// System information, the test clock, modules, the UI language and memory blocks.
+#include <cstring>
+
+#include "platform/linux/uilanguage.h"
+#include "window/window_fixture.h"
+
+namespace {
+
+using SystemTest = WindowTest;
+
+TEST(UiLanguage, localesMapToWindowsLanguageIds) {
+    struct Case {
+        const char *locale;
+        LANGID id;
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", 2052}, {"zh_TW.UTF-8", 1028}, {"zh_HK.UTF-8", 3076}, {"zh_SG", 4100},
+        {"en_US.UTF-8", 1033}, {"en_GB.UTF-8", 2057}, {"de_DE@euro", 1031}, {"fr_FR", 1036},
+        {"ja_JP.eucJP", 1041}, {"de_LU.UTF-8", 1031}, {"zh", 2052},         {"C.UTF-8", 1033},
+        {"POSIX", 1033},       {"xx_YY", 1033},       {"", 1033},           {nullptr, 1033},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(languageIdOfLocale(c.locale), c.id) << (c.locale ? c.locale : "(null)");
+}
+
+TEST(UiLanguage, tooLongANameIsNotMistakenForAShortOne) {
+    EXPECT_EQ(languageIdOfLocale("zh_CN_with_a_very_long_tail.UTF-8"), 1033);
+}
+
+TEST_F(SystemTest, fixedScreenAndWorkArea) {
+    RECT work = {};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(work.left, 0);
+    EXPECT_EQ(work.top, 0);
+    EXPECT_EQ(work.right, 1920);
+    EXPECT_EQ(work.bottom, 1040);
+    struct Case {
+        int index, value;
+    };
+    for (Case c : {Case{SM_CXSCREEN, 1920}, Case{SM_CYSCREEN, 1080}, Case{SM_CXICON, 32}, Case{SM_CYICON, 32},
+                   Case{SM_CXSMICON, 16}, Case{SM_CYSMICON, 16}})
+        EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
+}
+
+TEST_F(SystemTest, localTimeRunsWithTheTestClock) {
+    offscreenSetLocalTime(SYSTEMTIME{2025, 12, 3, 31, 23, 59, 59, 900});
+    offscreenAdvanceClock(250);
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    EXPECT_EQ(now.wYear, 2026);
+    EXPECT_EQ(now.wMonth, 1);
+    EXPECT_EQ(now.wDay, 1);
+    EXPECT_EQ(now.wDayOfWeek, 4) << "1 January 2026 is a Thursday";
+    EXPECT_EQ(now.wHour, 0);
+    EXPECT_EQ(now.wMinute, 0);
+    EXPECT_EQ(now.wSecond, 0);
+    EXPECT_EQ(now.wMilliseconds, 150);
+    EXPECT_EQ(GetTickCount(), 250u);
+}
+
+TEST_F(SystemTest, scheduledActionsRunInTickOrderAsTheClockAdvances) {
+    std::vector<int> order;
+    offscreenScheduleAt(200, [&] { order.push_back(2); });
+    offscreenScheduleAt(100, [&] { order.push_back(1); });
+    offscreenScheduleAt(100, [&] { order.push_back(GetTickCount() == 100 ? 11 : -1); });
+    offscreenAdvanceClock(150);
+    EXPECT_EQ(order, (std::vector<int>{1, 11}));
+    offscreenAdvanceClock(100);
+    EXPECT_EQ(order, (std::vector<int>{1, 11, 2}));
+    EXPECT_EQ(GetTickCount(), 250u);
+}
+
+TEST_F(SystemTest, dpiAwarenessIsFoundInUser32) {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    ASSERT_NE(user32, nullptr);
+    EXPECT_EQ(LoadLibraryW(L"USER32"), user32);
+    EXPECT_NE(GetModuleHandleW(nullptr), nullptr);
+    EXPECT_NE(GetModuleHandleW(nullptr), user32);
+    FARPROC found = GetProcAddress(user32, "SetProcessDPIAware");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(reinterpret_cast<BOOL(WINAPI *)()>(reinterpret_cast<void *>(found))(), TRUE);
+    EXPECT_EQ(GetProcAddress(user32, "SetProcessDpiAwarenessContext"), nullptr);
+    EXPECT_EQ(GetModuleHandleW(L"nosuch.dll"), nullptr);
+}
+
+TEST_F(SystemTest, globalBlocksAreZeroedSizedAndLockCounted) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_DDESHARE, 10);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GlobalSize(block), 10u);
+    auto *first = static_cast<unsigned char *>(GlobalLock(block));
+    auto *second = static_cast<unsigned char *>(GlobalLock(block));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    const unsigned char zeros[10] = {};
+    EXPECT_EQ(std::memcmp(first, zeros, 10), 0);
+    EXPECT_TRUE(GlobalUnlock(block)) << "still locked once";
+    EXPECT_FALSE(GlobalUnlock(block));
+    EXPECT_EQ(GlobalFree(block), nullptr);
+}
+
+}  // namespace
