@@ -1,0 +1,117 @@
+// The back buffer on the running program: plain repaints reuse it, size
+// changes and discards rebuild it with the layout, single elements are
+// redrawn in place, and the exit routine frees the two list blocks.
+#include "program_fixture.h"
+
+#include "shell/backbuffer.h"
+
+namespace {
+
+const COLORREF MARKER = 0xFF00FF;
+
+class BackBufferTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        finishIntro();
+    }
+
+    // Moves the clock out of its place; only the layout puts it back.
+    void displaceClock() { placeElement(mainWindow.previewClock, 0, 0, 1, 1); }
+
+    bool clockInItsPlace() {
+        const RECT &r = mainWindow.previewClock->rect;
+        RECT client = {};
+        GetClientRect(hwnd, &client);
+        return r.left == client.right - 65 && r.top == 80 && r.right == client.right - 5 && r.bottom == 105;
+    }
+
+    void paintWindowArea(const RECT &area, COLORREF color) {
+        HDC dc = GetDC(hwnd);
+        SetBkColor(dc, color);
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+        ReleaseDC(hwnd, dc);
+    }
+};
+
+TEST_F(BackBufferTest, uncoveringTheWindowCopiesTheBufferWithoutLayingOut) {
+    HDC built = mainWindow.backDC;
+    displaceClock();
+    RECT all = {0, 0, 784, 562};
+    paintWindowArea(all, MARKER);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(mainWindow.backDC, built);
+    EXPECT_FALSE(clockInItsPlace());
+    EXPECT_EQ(pixel(APP_BAR_POINT), 0xF39621u);
+    EXPECT_NE(pixel(BANNER_POINT), MARKER);
+}
+
+TEST_F(BackBufferTest, sizeChangesAndDiscardsRebuildTheBufferWithTheLayout) {
+    struct Case {
+        const char *what;
+        void (*change)(HWND);
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"one pixel wider", [](HWND hwnd) { offscreenResize(hwnd, 801, 600); }, 785, 562},
+        {"one pixel lower", [](HWND hwnd) { offscreenResize(hwnd, 801, 599); }, 785, 561},
+        {"discarded", [](HWND) { discardBackBuffer(mainWindow); }, 785, 561},
+        {"back to the start size", [](HWND hwnd) { offscreenResize(hwnd, 800, 600); }, 784, 562},
+    };
+    for (const Case &c : cases) {
+        displaceClock();
+        c.change(hwnd);
+        offscreenRunUntilIdle();
+        EXPECT_TRUE(clockInItsPlace()) << c.what;
+        EXPECT_NE(mainWindow.backDC, nullptr) << c.what;
+        EXPECT_EQ(mainWindow.backWidth, c.width) << c.what;
+        EXPECT_EQ(mainWindow.backHeight, c.height) << c.what;
+        EXPECT_EQ(pixel(APP_BAR_POINT), 0xF39621u) << c.what;
+    }
+}
+
+TEST_F(BackBufferTest, ensureBackBufferReturnsTheSameBufferWhileTheSizeHolds) {
+    HDC built = mainWindow.backDC;
+    EXPECT_EQ(ensureBackBuffer(mainWindow, nullptr), built);
+    EXPECT_EQ(ensureBackBuffer(mainWindow, nullptr), built);
+}
+
+// Only the element's box reaches the window; what lies around it stays as it was.
+TEST_F(BackBufferTest, repaintElementCopiesOnlyThatElementsBox) {
+    const RECT box = mainWindow.previewClock->rect;
+    RECT around = {box.left - 10, box.top, box.right, box.bottom + 10};
+    paintWindowArea(around, MARKER);
+    repaintElement(mainWindow, mainWindow.previewClock);
+    EXPECT_NE(pixel({box.left, box.top}), MARKER);
+    EXPECT_NE(pixel({box.right - 1, box.bottom - 1}), MARKER);
+    EXPECT_EQ(pixel({box.left - 1, box.top}), MARKER);
+    EXPECT_EQ(pixel({box.left, box.bottom}), MARKER);
+}
+
+TEST_F(BackBufferTest, repaintElementWithoutABackBufferDoesNothing) {
+    discardBackBuffer(mainWindow);
+    repaintElement(mainWindow, mainWindow.previewClock);
+    EXPECT_EQ(mainWindow.backDC, nullptr);
+    offscreenRunUntilIdle();
+    EXPECT_NE(mainWindow.backDC, nullptr);
+}
+
+TEST_F(BackBufferTest, theExitRoutineFreesBothListBlocks) {
+    EXPECT_EQ(mainWindow.elements.capacity, 512);
+    EXPECT_EQ(mainWindow.paletteRows.capacity, 32);
+    releaseMainWindowLists(mainWindow);
+    EXPECT_EQ(mainWindow.elements.items, nullptr);
+    EXPECT_EQ(mainWindow.elements.count, 0);
+    EXPECT_EQ(mainWindow.elements.capacity, 0);
+    EXPECT_EQ(mainWindow.paletteRows.items, nullptr);
+    EXPECT_EQ(mainWindow.paletteRows.count, 0);
+    EXPECT_EQ(mainWindow.paletteRows.capacity, 0);
+    // Nothing else is released.
+    EXPECT_NE(mainWindow.backDC, nullptr);
+    EXPECT_NE(mainWindow.previewClock, nullptr);
+    mainWindow.elementCount = 0;
+}
+
+}  // namespace

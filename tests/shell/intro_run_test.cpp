@@ -1,0 +1,150 @@
+// The program from start-up through the intro: the first frame on the window,
+// one more segment per tick, the end at the 14th tick, and what is refused
+// while the intro runs.
+#include "program_fixture.h"
+
+#include "core/commands.h"
+#include "shell/windowproc.h"
+
+namespace {
+
+const COLORREF START_APP_BAR = 0xF39621;
+const COLORREF OUTER_GREY = 0x808080;
+const COLORREF FIRST_OUTER_LIT = 0x1FF4FB;
+const COLORREF LAST_OUTER_LIT = 0x12C2FF;
+
+COLORREF dimmed(COLORREF color) {
+    return RGB(GetRValue(color) * 105 / 255, GetGValue(color) * 105 / 255, GetBValue(color) * 105 / 255);
+}
+
+bool near(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 1 && std::abs(GetGValue(a) - GetGValue(b)) <= 1 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 1;
+}
+
+class IntroRunTest : public ProgramTest {};
+
+TEST_F(IntroRunTest, startUpBuildsTheWholeScreenBehindTheFirstIntroFrame) {
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 784);
+    EXPECT_EQ(client.bottom, 562);
+    EXPECT_EQ(mainWindow.elementCount, 321);
+    EXPECT_EQ(mainWindow.paletteRows.count, 19);
+    EXPECT_EQ(mainWindow.language, CMD_LANG_ENGLISH);
+    EXPECT_NE(mainWindow.backDC, nullptr);
+    EXPECT_EQ(mainWindow.backWidth, 784);
+    EXPECT_EQ(mainWindow.backHeight, 562);
+    ASSERT_NE(mainWindow.introSpinner, nullptr);
+    EXPECT_EQ(mainWindow.introSpinner->frameIndex, 0);
+
+    // ShowWindow and UpdateWindow already painted frame 0 over the dimmed screen.
+    offscreenRunUntilIdle();
+    EXPECT_EQ(pixel(RING_CENTRE), 0xFFFFFFu);
+    for (int k = 0; k < 12; k++)
+        EXPECT_EQ(pixel(ringPoint(k, 90)), OUTER_GREY) << "segment " << k;
+    EXPECT_TRUE(near(pixel(APP_BAR_POINT), dimmed(START_APP_BAR)));
+}
+
+// Ticks at 100, 160, ..., 820 ms show frames 0 to 12; the tick at 880 ms ends the intro.
+TEST_F(IntroRunTest, eachTickShowsOneMoreSegmentUntilTheFourteenthEndsTheIntro) {
+    struct Tick {
+        DWORD at;
+        int frameIndexAfter;
+        COLORREF firstSegment;
+        COLORREF lastSegment;
+    };
+    const Tick ticks[] = {
+        {100, 1, OUTER_GREY, OUTER_GREY},           {160, 2, FIRST_OUTER_LIT, OUTER_GREY},
+        {460, 7, FIRST_OUTER_LIT, OUTER_GREY},      {760, 12, FIRST_OUTER_LIT, OUTER_GREY},
+        {820, 13, FIRST_OUTER_LIT, LAST_OUTER_LIT},
+    };
+    for (const Tick &tick : ticks) {
+        SCOPED_TRACE(tick.at);
+        runUntil(tick.at - 10);
+        ASSERT_NE(mainWindow.introSpinner, nullptr);
+        EXPECT_EQ(mainWindow.introSpinner->frameIndex, tick.frameIndexAfter - 1);
+        runUntil(tick.at);
+        ASSERT_NE(mainWindow.introSpinner, nullptr);
+        EXPECT_EQ(mainWindow.introSpinner->frameIndex, tick.frameIndexAfter);
+        EXPECT_EQ(pixel(ringPoint(0, 90)), tick.firstSegment);
+        EXPECT_EQ(pixel(ringPoint(11, 90)), tick.lastSegment);
+    }
+    runUntil(870);
+    EXPECT_NE(mainWindow.introSpinner, nullptr);
+    runUntil(880);
+    EXPECT_EQ(mainWindow.introSpinner, nullptr);
+    EXPECT_EQ(pixel(APP_BAR_POINT), START_APP_BAR);
+    EXPECT_NE(pixel(RING_CENTRE), 0xFFFFFFu);
+}
+
+// The clock timer starts with the end of the intro and follows the minute.
+TEST_F(IntroRunTest, theClockTimerRunsOnlyAfterTheIntro) {
+    runUntil(500);
+    SYSTEMTIME later = {2024, 3, 5, 15, 10, 45, 0, 0};
+    offscreenSetLocalTime(later);
+    runUntil(860);
+    EXPECT_STREQ(mainWindow.previewClock->text, L"10:30");
+    runUntil(INTRO_END_TICK + 100);
+    EXPECT_STREQ(mainWindow.previewClock->text, L"10:45");
+}
+
+TEST_F(IntroRunTest, systemCommandsAreSwallowedDuringTheIntroAndCloseTheProgramAfterIt) {
+    for (WPARAM command : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
+        EXPECT_EQ(SendMessageW(hwnd, WM_SYSCOMMAND, command, 0), 0) << command;
+        EXPECT_FALSE(offscreenRunUntilIdle()) << command;
+    }
+    offscreenCloseButton(hwnd);
+    EXPECT_FALSE(offscreenRunUntilIdle());
+    RECT client = {};
+    EXPECT_TRUE(GetClientRect(hwnd, &client));
+
+    finishIntro();
+    offscreenCloseButton(hwnd);
+    EXPECT_EQ(runMessageLoop(GetModuleHandleW(nullptr)), 0);
+}
+
+TEST_F(IntroRunTest, theWindowKeepsItsSizeDuringTheIntroAndStopsAtItsMinimumAfter) {
+    offscreenResize(hwnd, 1000, 700);
+    offscreenRunUntilIdle();
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 784);
+    EXPECT_EQ(client.bottom, 562);
+
+    finishIntro();
+    offscreenResize(hwnd, 300, 200);
+    offscreenRunUntilIdle();
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 624);
+    EXPECT_EQ(client.bottom, 442);
+    EXPECT_EQ(mainWindow.backWidth, 624);
+    EXPECT_EQ(mainWindow.backHeight, 442);
+}
+
+TEST_F(IntroRunTest, positionChangesAreFrozenOnlyWhileTheIntroRuns) {
+    WINDOWPOS position = {};
+    dispatchMainMessage(mainWindow, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+    EXPECT_EQ(position.flags, static_cast<UINT>(SWP_NOSIZE | SWP_NOMOVE));
+
+    finishIntro();
+    position = {};
+    dispatchMainMessage(mainWindow, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+    EXPECT_EQ(position.flags, 0u);
+}
+
+TEST_F(IntroRunTest, theMinimumTrackingSizeIs640By480AndTheRestIsLeftAlone) {
+    MINMAXINFO info = {};
+    info.ptMaxTrackSize = {5000, 4000};
+    dispatchMainMessage(mainWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 640);
+    EXPECT_EQ(info.ptMinTrackSize.y, 480);
+    EXPECT_EQ(info.ptMaxTrackSize.x, 5000);
+    EXPECT_EQ(info.ptMaxTrackSize.y, 4000);
+}
+
+TEST_F(IntroRunTest, theBackgroundIsNeverErased) {
+    EXPECT_EQ(dispatchMainMessage(mainWindow, WM_ERASEBKGND, 0, 0), 1);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The program started through its own start-up on the offscreen platform, with
+// helpers to move its clock, find its elements and read what its window shows.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "core/palette.h"
+#include "intro/spinner.h"
+#include "platform/linux/offscreen/control.h"
+#include "screen/element.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+
+// Client points at the start size, 784 x 562 (the layout's worked example).
+const POINT INDIGO_700_POINT = {340, 197};
+const POINT INDIGO_500_POINT = {268, 197};
+const POINT RANDOM_BUTTON_POINT = {399, 63};
+const POINT CHINESE_BUTTON_POINT = {569, 63};
+const POINT APP_BAR_POINT = {578, 200};
+const POINT BANNER_POINT = {10, 10};
+// The intro ring at 784 x 562 is centred on (392, 281).
+const POINT RING_CENTRE = {392, 281};
+const int INDIGO_ROW = 4;
+
+const DWORD INTRO_END_TICK = 880;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        offscreenReset();
+        beforeStart();
+        mainWindow = MainWindow{};
+        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
+        hwnd = mainWindow.hwnd;
+    }
+
+    void TearDown() override {
+        if (mainWindow.introSpinner) {
+            releaseIntroSpinner(mainWindow.introSpinner);
+            free(mainWindow.introSpinner);
+        }
+        releaseMainWindowLists(mainWindow);
+        mainWindow = MainWindow{};
+        offscreenReset();
+    }
+
+    // Runs before start-up, after the platform has been reset.
+    virtual void beforeStart() {}
+
+    // Moves the clock to tick in 10 ms steps (every timer period is a multiple
+    // of 10), dispatching what each step brings.
+    void runUntil(DWORD tick) {
+        offscreenRunUntilIdle();
+        while (offscreenClock() < tick) {
+            offscreenAdvanceClock(10);
+            offscreenRunUntilIdle();
+        }
+    }
+
+    void finishIntro() { runUntil(INTRO_END_TICK + 20); }
+
+    void click(POINT point, bool rightButton = false) {
+        offscreenClick(hwnd, point.x, point.y, rightButton);
+        offscreenRunUntilIdle();
+    }
+
+    void press(UINT message, POINT point) {
+        offscreenMouseButton(hwnd, message, point.x, point.y);
+        offscreenRunUntilIdle();
+    }
+
+    COLORREF pixel(POINT point) { return offscreenPixel(hwnd, point.x, point.y); }
+
+    // The middle of intro segment k (clockwise from the top) at a radius from the ring's centre.
+    static POINT ringPoint(int k, double radius) {
+        double radians = (k * 30 - 90 + 14) * M_PI / 180.0;
+        return POINT{static_cast<LONG>(std::lround(RING_CENTRE.x + radius * std::cos(radians))),
+                     static_cast<LONG>(std::lround(RING_CENTRE.y + radius * std::sin(radians)))};
+    }
+
+    ScreenElement *swatch(int row, int shadeIndex) {
+        return mainWindow.paletteRows.items[row]->swatches[shadeIndex];
+    }
+
+    // Palette swatches carrying any selection mark.
+    int markedSwatches() {
+        int marked = 0;
+        for (int row = 0; row < mainWindow.paletteRows.count; row++) {
+            for (int cell = 0; cell < PALETTE_ROW_CELLS; cell++)
+                marked += swatch(row, cell)->selectionMark != 0;
+        }
+        return marked;
+    }
+
+    int indexOf(const ScreenElement *element) {
+        for (int i = 0; i < mainWindow.elementCount; i++) {
+            if (mainWindow.elements.items[i] == element)
+                return i;
+        }
+        return -1;
+    }
+
+    // Whether a message of this kind waits in the queue, leaving it there.
+    bool queued(UINT message) {
+        MSG msg = {};
+        return PeekMessageW(&msg, hwnd, message, message, PM_NOREMOVE) != 0;
+    }
+
+    HWND hwnd = nullptr;
+};
