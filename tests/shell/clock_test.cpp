@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockStartTest,
                          ::testing::Values(StartTime{0, 0, 10, L"00:00"}, StartTime{0, 0, 59, L"00:00"},
                                            StartTime{9, 5, 0, L"09:05"}, StartTime{23, 59, 59, L"23:59"}),
                          [](const ::testing::TestParamInfo<StartTime> &info) {
-                             char name[16];
+                             char name[32];
                              snprintf(name, sizeof name, "at%02d%02d%02d", info.param.hour, info.param.minute,
                                       info.param.second);
                              return std::string(name);
