@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+#include <string>
+
 #include "core/color.h"
 #include "screen/element.h"
 
 namespace {
+
+std::string hex(COLORREF color) {
+    char text[16];
+    snprintf(text, sizeof text, "x%08X", static_cast<unsigned>(color));
+    return text;
+}
 
 struct BlendCase {
     COLORREF a;
@@ -11,6 +21,8 @@ struct BlendCase {
     int percent;
     COLORREF expected;
 };
+
+void PrintTo(const BlendCase &c, std::ostream *os) { *os << hex(c.a) << " into " << hex(c.b) << " at " << c.percent; }
 
 class BlendColors : public ::testing::TestWithParam<BlendCase> {};
 
@@ -31,12 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Percent at or beyond the ends, and equal colours, return an input unchanged.
         BlendCase{0x123456, 0xABCDEF, 0, 0xABCDEF}, BlendCase{0x123456, 0xABCDEF, -5, 0xABCDEF},
         BlendCase{0x123456, 0xABCDEF, 100, 0x123456}, BlendCase{0x123456, 0xABCDEF, 250, 0x123456},
-        BlendCase{0x123456, 0x123456, 37, 0x123456}, BlendCase{0xFFFFFFFF, 0xFFFFFFFF, 50, 0xFFFFFFFF}));
+        BlendCase{0x123456, 0x123456, 37, 0x123456}, BlendCase{0xFFFFFFFF, 0xFFFFFFFF, 50, 0xFFFFFFFF}),
+    [](const ::testing::TestParamInfo<BlendCase> &info) {
+        int percent = info.param.percent;
+        return hex(info.param.a) + "_" + hex(info.param.b) + "_" + (percent < 0 ? "minus" : "") +
+               std::to_string(percent < 0 ? -percent : percent);
+    });
 
 struct ContrastCase {
     COLORREF background;
     COLORREF expected;
 };
+
+void PrintTo(const ContrastCase &c, std::ostream *os) { *os << hex(c.background); }
 
 class ContrastText : public ::testing::TestWithParam<ContrastCase> {};
 
@@ -62,12 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         // #02D01D sums to 126 in decimals but just below it in double precision.
         ContrastCase{0x1DD002, COLOR_WHITE},
         // No background: black text.
-        ContrastCase{COLOR_NONE, COLOR_BLACK}));
+        ContrastCase{COLOR_NONE, COLOR_BLACK}),
+    [](const ::testing::TestParamInfo<ContrastCase> &info) { return hex(info.param.background); });
 
 struct CmykCase {
     COLORREF color;
     CmykColor expected;
 };
+
+void PrintTo(const CmykCase &c, std::ostream *os) { *os << hex(c.color); }
 
 class ColorToCmyk : public ::testing::TestWithParam<CmykCase> {};
 
@@ -85,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorToCmyk,
                                            CmykCase{COLOR_WHITE, {0, 0, 0, 0}}, CmykCase{0x0000FF, {0, 100, 100, 0}},
                                            // 49.8 truncated, not rounded.
                                            CmykCase{0x808080, {0, 0, 0, 49}}, CmykCase{0xFFFF18, {90, 0, 0, 0}},
-                                           CmykCase{0xD27619, {88, 43, 0, 17}}));
+                                           CmykCase{0xD27619, {88, 43, 0, 17}}),
+                         [](const ::testing::TestParamInfo<CmykCase> &info) { return hex(info.param.color); });
 
 }  // namespace

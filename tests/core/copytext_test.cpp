@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "core/commands.h"
@@ -23,6 +24,8 @@ struct FormatCase {
     const WCHAR *decimal;
 };
 
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << "colour " << c.color; }
+
 class ColorFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ColorFormats, printEachCommandsText) {
@@ -41,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0x000000, L"#000000", L"0,0,0", L"0,0,0,100", L"0x000000", L"0"},
                       FormatCase{0xFFFFFF, L"#FFFFFF", L"255,255,255", L"0,0,0,0", L"0xFFFFFF", L"16777215"},
                       FormatCase{0x5252FF, L"#FF5252", L"255,82,82", L"0,67,67,0", L"0x5252FF", L"5395199"},
-                      FormatCase{0x808080, L"#808080", L"128,128,128", L"0,0,0,49", L"0x808080", L"8421504"}));
+                      FormatCase{0x808080, L"#808080", L"128,128,128", L"0,0,0,49", L"0x808080", L"8421504"}),
+    [](const ::testing::TestParamInfo<FormatCase> &info) { return "colour" + std::to_string(info.param.color); });
 
 TEST(ColorFormats, unknownCommandGivesAnEmptyText) {
     EXPECT_EQ(formatted(CMD_COPY_ALL, 0xF39621), L"");

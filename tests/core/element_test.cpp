@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <ostream>
+#include <string>
 
 #include "screen_fixture.h"
 
@@ -16,6 +18,13 @@ struct KindDefaultsCase {
     TextInsets insets;
     uint32_t formatFlags;
 };
+
+void PrintTo(const KindDefaultsCase &c, std::ostream *os) { *os << "kind " << c.kind; }
+
+std::string kindName(const ::testing::TestParamInfo<KindDefaultsCase> &info) {
+    const char *const names[] = {"", "Panel", "Button", "PaletteSwatch", "SchemeSwatch", "ActionButton"};
+    return names[info.param.kind];
+}
 
 class NewElementDefaults : public ElementTest, public ::testing::WithParamInterface<KindDefaultsCase> {};
 
@@ -54,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NewElementDefaults,
                                            KindDefaultsCase{Button, 0, {2, 2, 2, 2}, 0x825},
                                            KindDefaultsCase{PaletteSwatch, 0, {0, 0, 0, 0}, 0x824},
                                            KindDefaultsCase{SchemeSwatch, 0, {2, 2, 2, 2}, 0x825},
-                                           KindDefaultsCase{ActionButton, 1, {0, 0, 0, 0}, 0x824}));
+                                           KindDefaultsCase{ActionButton, 1, {0, 0, 0, 0}, 0x824}),
+                         kindName);
 
 TEST_F(ElementTest, emptyTextIsStoredAsNone) {
     EXPECT_EQ(createElement(window, Panel, L"", 0)->text, nullptr);

@@ -1,3 +1,5 @@
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/color.h"
@@ -55,6 +57,8 @@ struct PrimaryCase {
     COLORREF primaryText;
     std::vector<Mark> marks;
 };
+
+void PrintTo(const PrimaryCase &c, std::ostream *os) { *os << c.name; }
 
 class PrimaryPick : public SchemeTest, public ::testing::WithParamInterface<PrimaryCase> {};
 
