@@ -4,12 +4,10 @@
 // and of drawing a caption not seen before (shaping included).
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-
 #include <cstdio>
 #include <cwchar>
 
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/pixels.h"
 #include "platform/win32.h"
 
 namespace {
@@ -26,7 +24,6 @@ HFONT uiFont() {
 }
 
 struct BackBuffer {
-    cairo_surface_t *window;
     HDC windowDc;
     HDC dc;
     HBITMAP bitmap;
@@ -34,10 +31,7 @@ struct BackBuffer {
     int width, height;
 
     BackBuffer(int width, int height, double scale) : width(width), height(height) {
-        window = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width * scale),
-                                            static_cast<int>(height * scale));
-        cairo_surface_set_device_scale(window, scale, scale);
-        windowDc = createSurfaceDC(window);
+        windowDc = createPictureDC(width, height, scale);
         dc = CreateCompatibleDC(windowDc);
         bitmap = CreateCompatibleBitmap(windowDc, width, height);
         previous = SelectObject(dc, bitmap);
@@ -46,8 +40,7 @@ struct BackBuffer {
         SelectObject(dc, previous);
         DeleteObject(bitmap);
         DeleteDC(dc);
-        destroySurfaceDC(windowDc);
-        cairo_surface_destroy(window);
+        deletePictureDC(windowDc);
     }
 };
 

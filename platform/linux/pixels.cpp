@@ -37,6 +37,23 @@ PangoFont *loadedFont(HFONT handle) {
 
 }  // namespace
 
+HDC createPictureDC(int width, int height, double scale) {
+    if (width <= 0 || height <= 0 || !(scale >= 1))
+        return nullptr;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width * scale),
+                                                          static_cast<int>(height * scale));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_set_device_scale(surface, scale, scale);
+    HDC dc = createSurfaceDC(surface);
+    cairo_surface_destroy(surface);  // the DC holds the picture now
+    return dc;
+}
+
+void deletePictureDC(HDC dc) { destroySurfaceDC(dc); }
+
 COLORREF readPixel(HDC dc, int x, int y) { return pixelOf(surfaceOfDC(dc), x, y); }
 COLORREF readBitmapPixel(HBITMAP bitmap, int x, int y) { return pixelOf(surfaceOfBitmap(bitmap), x, y); }
 bool saveDCToPng(HDC dc, const char *path) { return savePng(surfaceOfDC(dc), path); }

@@ -6,6 +6,12 @@
 
 #include "platform/win32.h"
 
+// A DC over a picture of its own, as a window's client area is, with the
+// given device scale (2 for a HiDPI screen); coordinates stay logical. Made
+// for tests and benchmarks that need such a reference DC; null on failure.
+HDC createPictureDC(int width, int height, double scale);
+void deletePictureDC(HDC dc);
+
 // The colour of logical pixel (x, y) (its top-left device pixel on a HiDPI
 // surface), or CLR_INVALID outside the picture or for an invalid handle.
 COLORREF readPixel(HDC dc, int x, int y);
