@@ -25,9 +25,9 @@ void paintGround(cairo_t *cr) {
     cairo_pattern_add_color_stop_rgb(ground, 1, 0.070, 0.045, 0.110);
     cairo_pattern_t *mask = cairo_pattern_create_linear(0, 0, bannerWidth, 0);
     cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(mask, 0.62, 0, 0, 0, 0.92);
-    cairo_pattern_add_color_stop_rgba(mask, 0.88, 0, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(mask, 0.60, 0, 0, 0, 0.92);
+    cairo_pattern_add_color_stop_rgba(mask, 0.84, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(mask, 0.95, 0, 0, 0, 0);
     cairo_set_source(cr, ground);
     cairo_mask(cr, mask);
     cairo_pattern_destroy(mask);
@@ -42,8 +42,8 @@ struct Streak {
 
 constexpr Streak streaks[] = {
     {-20, 70, 330, 8, 0.30, 0.75, 1.00, 0.55},
-    {60, 84, 400, 22, 0.95, 0.30, 0.75, 0.45},
-    {120, 82, 430, 46, 1.00, 0.62, 0.22, 0.35},
+    {60, 84, 395, 24, 0.95, 0.30, 0.75, 0.45},
+    {120, 82, 415, 48, 1.00, 0.62, 0.22, 0.35},
     {-10, 34, 260, -6, 0.55, 0.40, 1.00, 0.40},
     {190, 86, 360, 62, 0.25, 0.90, 0.80, 0.30},
 };

@@ -1,0 +1,153 @@
+// The artwork files as they are embedded: formats, sizes, and the seams the
+// header band relies on.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "artwork_reader.h"
+
+namespace {
+
+struct BitmapCase {
+    const char *path;
+    int width;
+    int height;
+};
+
+class BitmapFileTest : public testing::TestWithParam<BitmapCase> {};
+
+TEST_P(BitmapFileTest, isAnUncompressedPaletteBmpOfItsSize) {
+    const BitmapCase &expected = GetParam();
+    std::vector<uint8_t> bytes = embeddedFile(expected.path);
+    ASSERT_FALSE(bytes.empty());
+    PaletteBitmap bitmap = readPaletteBitmap(bytes);
+    EXPECT_EQ(bitmap.signature, "BM");
+    EXPECT_EQ(bitmap.fileSize, bytes.size());
+    EXPECT_EQ(bitmap.headerSize, 40u) << "BITMAPINFOHEADER";
+    EXPECT_EQ(bitmap.width, expected.width);
+    EXPECT_EQ(bitmap.height, expected.height) << "positive: bottom-up rows";
+    EXPECT_EQ(bitmap.planes, 1u);
+    EXPECT_EQ(bitmap.bitCount, 8u);
+    EXPECT_EQ(bitmap.compression, 0u) << "BI_RGB";
+    EXPECT_TRUE(bitmap.coloursUsed == 0 || bitmap.coloursUsed == 256) << bitmap.coloursUsed;
+    EXPECT_EQ(bitmap.pixelOffset, 14u + 40u + 256u * 4u) << "a full 256-colour palette";
+    EXPECT_EQ(bitmap.pixels.size(), size_t(expected.width) * expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, BitmapFileTest,
+                         testing::Values(BitmapCase{"banner.bmp", 450, 80}, BitmapCase{"texture.bmp", 800, 80}));
+
+// Largest and average channel difference between two columns, which may
+// come from different pictures.
+struct ColumnDifference {
+    int largest = 0;
+    double average = 0;
+};
+
+ColumnDifference compareColumns(const PaletteBitmap &a, int columnA, const PaletteBitmap &b, int columnB) {
+    ColumnDifference difference;
+    for (int y = 0; y < a.height; ++y) {
+        int d = channelDistance(a.at(columnA, y), b.at(columnB, y));
+        difference.largest = std::max(difference.largest, d);
+        difference.average += double(d) / a.height;
+    }
+    return difference;
+}
+
+// Close enough that no seam shows where the picture meets its neighbour:
+// dithering may differ by a few levels, a displaced line would not.
+constexpr int seamLargest = 24;
+constexpr double seamAverage = 4.0;
+
+TEST(ArtworkSeams, textureRepeatsWithoutASeam) {
+    PaletteBitmap texture = readPaletteBitmap(embeddedFile("texture.bmp"));
+    ASSERT_EQ(texture.pixels.size(), 800u * 80u);
+    ColumnDifference seam = compareColumns(texture, 799, texture, 0);
+    EXPECT_LE(seam.largest, seamLargest);
+    EXPECT_LE(seam.average, seamAverage);
+    // The comparison has teeth: the tile is not flat, so a seam would show.
+    uint32_t brightest = *std::max_element(texture.pixels.begin(), texture.pixels.end(), [](uint32_t a, uint32_t b) {
+        return channelDistance(a, 0) < channelDistance(b, 0);
+    });
+    EXPECT_GE(channelDistance(brightest, 0), 128);
+}
+
+TEST(ArtworkSeams, bannerFadesIntoTheTextureAtItsRightEdge) {
+    PaletteBitmap banner = readPaletteBitmap(embeddedFile("banner.bmp"));
+    PaletteBitmap texture = readPaletteBitmap(embeddedFile("texture.bmp"));
+    ASSERT_EQ(banner.pixels.size(), 450u * 80u);
+    ASSERT_EQ(texture.pixels.size(), 800u * 80u);
+    // The header band paints the texture from x 0 and the banner over its
+    // first 450 columns; at its last column the banner shows what the
+    // texture shows there, so the texture carries on from it unbroken.
+    ColumnDifference edge = compareColumns(banner, 449, texture, 449);
+    EXPECT_LE(edge.largest, seamLargest);
+    EXPECT_LE(edge.average, seamAverage);
+}
+
+TEST(ArtworkIcon, groupHoldsFourSizesOf32BitImages) {
+    IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
+    EXPECT_EQ(icon.reserved, 0u);
+    EXPECT_EQ(icon.type, 1u) << "icon, not cursor";
+    ASSERT_EQ(icon.count, 4u);
+    std::vector<int> sizes;
+    for (const IconEntry &image : icon.entries) {
+        SCOPED_TRACE(image.size);
+        sizes.push_back(image.size);
+        EXPECT_EQ(image.planes, 1u);
+        EXPECT_EQ(image.bitCount, 32u);
+        ASSERT_FALSE(image.payload.empty()) << "entry points outside the file";
+        if (image.isPng()) {
+            EXPECT_EQ(be32(image.payload, 12), 0x49484452u) << "IHDR first";
+            EXPECT_EQ(be32(image.payload, 16), uint32_t(image.size));
+            EXPECT_EQ(be32(image.payload, 20), uint32_t(image.size));
+            EXPECT_EQ(image.payload[24], 8) << "bit depth";
+            EXPECT_EQ(image.payload[25], 6) << "RGBA";
+        } else {
+            size_t maskStride = size_t((image.size + 31) / 32) * 4;
+            EXPECT_EQ(le32(image.payload, 0), 40u);
+            EXPECT_EQ(le32(image.payload, 4), uint32_t(image.size));
+            EXPECT_EQ(le32(image.payload, 8), uint32_t(image.size) * 2) << "colour rows plus mask rows";
+            EXPECT_EQ(le16(image.payload, 14), 32u);
+            EXPECT_EQ(le32(image.payload, 16), 0u) << "BI_RGB";
+            EXPECT_GE(image.payload.size(), 40 + size_t(image.size) * image.size * 4 + maskStride * image.size);
+        }
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+}
+
+TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
+    IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
+    for (const IconEntry &image : icon.entries) {
+        if (image.isPng())
+            continue;
+        SCOPED_TRACE(image.size);
+        std::vector<uint32_t> pixels = iconDibPixels(image);
+        ASSERT_EQ(pixels.size(), size_t(image.size) * image.size);
+        EXPECT_EQ(pixels.front() >> 24, 0u) << "round emblem: the corner is clear";
+        int s = image.size;
+        EXPECT_EQ(pixels[size_t(s / 10 + 1) * s + s / 2] >> 24, 255u) << "the ring is opaque";
+    }
+}
+
+TEST(ArtworkIcon, desktopIconsHaveTheSizeInTheirName) {
+    for (int size : {16, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        std::string path = "icons/swatchery-" + std::to_string(size) + ".png";
+        std::vector<uint8_t> bytes = embeddedFile(path.c_str());
+        ASSERT_FALSE(bytes.empty());
+        GdkPixbufLoader *loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+        ASSERT_TRUE(gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr));
+        ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
+        GdkPixbuf *pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+        ASSERT_NE(pixbuf, nullptr);
+        EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), size);
+        EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), size);
+        EXPECT_TRUE(gdk_pixbuf_get_has_alpha(pixbuf));
+        g_object_unref(loader);
+    }
+}
+
+} // namespace

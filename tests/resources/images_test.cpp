@@ -1,0 +1,176 @@
+// LoadBitmapW, LoadImageW and DrawIcon over the embedded artwork.
+// First, so that its TRUE and FALSE come before GLib's guarded ones.
+#include "platform/win32.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "artwork_reader.h"
+#include "platform/linux/gdi_internal.h"
+#include "platform/linux/resources.h"
+
+namespace {
+
+struct BitmapCase {
+    int id;
+    const char *path;
+    int width;
+    int height;
+};
+
+class LoadBitmapTest : public testing::TestWithParam<BitmapCase> {};
+
+TEST_P(LoadBitmapTest, givesThePixelsOfTheFile) {
+    const BitmapCase &c = GetParam();
+    PaletteBitmap file = readPaletteBitmap(embeddedFile(c.path));
+    ASSERT_EQ(file.pixels.size(), size_t(c.width) * c.height);
+
+    HBITMAP bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(c.id));
+    ASSERT_NE(bitmap, nullptr);
+    cairo_surface_t *surface = surfaceOfBitmap(bitmap);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(cairo_image_surface_get_width(surface), c.width);
+    ASSERT_EQ(cairo_image_surface_get_height(surface), c.height);
+    cairo_surface_flush(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    int mismatches = 0;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            uint32_t pixel = reinterpret_cast<const uint32_t *>(data + size_t(y) * stride)[x] & 0xFFFFFF;
+            if (pixel != file.at(x, y) && mismatches++ < 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << pixel << " != " << file.at(x, y);
+        }
+    EXPECT_EQ(mismatches, 0);
+    DeleteObject(bitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, LoadBitmapTest,
+                         testing::Values(BitmapCase{129, "banner.bmp", 450, 80},
+                                         BitmapCase{130, "texture.bmp", 800, 80}));
+
+TEST(LoadBitmap, failsForWhatIsNoBitmap) {
+    EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(131)), nullptr);
+    EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(107)), nullptr) << "the icon group is not a bitmap";
+    EXPECT_EQ(LoadBitmapW(nullptr, L"BANNER"), nullptr) << "names are not looked up";
+    EXPECT_EQ(LoadBitmapW(nullptr, nullptr), nullptr);
+}
+
+// Straight RGBA of one pixel of a pixbuf.
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba pixelOf(GdkPixbuf *pixbuf, int x, int y) {
+    const guint8 *p = gdk_pixbuf_read_pixels(pixbuf) + size_t(y) * gdk_pixbuf_get_rowstride(pixbuf) +
+                      size_t(x) * gdk_pixbuf_get_n_channels(pixbuf);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class LoadIconTest : public testing::TestWithParam<int> {};
+
+// Red sits at the top of the ring and cyan at the bottom, so a flipped or
+// channel-swapped decode shows; the corners are clear.
+TEST_P(LoadIconTest, loadsAtTheRequestedSizeTheRightWayUp) {
+    int size = GetParam();
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    ASSERT_NE(icon, nullptr);
+    GdkPixbuf *pixbuf = pixbufOfIcon(icon);
+    ASSERT_NE(pixbuf, nullptr);
+    ASSERT_EQ(gdk_pixbuf_get_width(pixbuf), size);
+    ASSERT_EQ(gdk_pixbuf_get_height(pixbuf), size);
+    ASSERT_TRUE(gdk_pixbuf_get_has_alpha(pixbuf));
+    EXPECT_EQ(pixelOf(pixbuf, 0, 0).a, 0);
+    EXPECT_EQ(pixelOf(pixbuf, size - 1, size - 1).a, 0);
+    int ringDepth = size / 10 + 1;
+    Rgba top = pixelOf(pixbuf, size / 2, ringDepth);
+    Rgba bottom = pixelOf(pixbuf, size / 2, size - 1 - ringDepth);
+    // Scaled sizes blend in a little of the cuts between the pieces.
+    EXPECT_GE(top.a, 224);
+    EXPECT_GT(top.r, top.g + 60);
+    EXPECT_GT(top.r, top.b + 60);
+    EXPECT_GE(bottom.a, 224);
+    EXPECT_GT(bottom.b, bottom.r + 60);
+    EXPECT_GT(bottom.g, bottom.r + 60);
+}
+
+// 16, 32 and 48 are DIB images, 256 a PNG image, 24 and 20 are scaled.
+INSTANTIATE_TEST_SUITE_P(Sizes, LoadIconTest, testing::Values(16, 32, 48, 256, 24, 20));
+
+TEST(LoadIcon, exactSizesKeepTheImagePixelForPixel) {
+    IconFile file = readIconFile(embeddedFile("swatchery.ico"));
+    for (const IconEntry &image : file.entries) {
+        if (image.isPng())
+            continue;
+        SCOPED_TRACE(image.size);
+        std::vector<uint32_t> expected = iconDibPixels(image);
+        HICON icon = static_cast<HICON>(
+            LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, image.size, image.size, LR_DEFAULTCOLOR));
+        GdkPixbuf *pixbuf = pixbufOfIcon(icon);
+        ASSERT_NE(pixbuf, nullptr);
+        ASSERT_EQ(gdk_pixbuf_get_width(pixbuf), image.size);
+        for (int y = 0; y < image.size; ++y)
+            for (int x = 0; x < image.size; ++x) {
+                Rgba p = pixelOf(pixbuf, x, y);
+                uint32_t argb = uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b);
+                ASSERT_EQ(argb, expected[size_t(y) * image.size + x]) << x << "," << y;
+            }
+    }
+}
+
+TEST(LoadIcon, failsForWhatIsNoIcon) {
+    EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(108), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr);
+    EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(129), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr)
+        << "the banner is a bitmap";
+    EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(107), 0, 32, 32, LR_DEFAULTCOLOR), nullptr)
+        << "IMAGE_BITMAP of an icon id";
+    EXPECT_EQ(LoadImageW(nullptr, L"SWATCHERY", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr);
+    EXPECT_EQ(pixbufOfIcon(nullptr), nullptr);
+    int notAnIcon = 0;
+    EXPECT_EQ(pixbufOfIcon(reinterpret_cast<HICON>(&notAnIcon)), nullptr);
+}
+
+int systemIconSize() {
+    int size = GetSystemMetrics(SM_CXICON);
+    return size > 0 ? size : 32;
+}
+
+TEST(DrawIcon, blendsTheIconOverTheTargetAtTheSystemIconSize) {
+    int size = systemIconSize(), margin = 4;
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, size + 2 * margin, size + 2 * margin);
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    HDC dc = createSurfaceDC(surface);
+    // Loaded smaller than it is drawn: DrawIcon scales to the system size.
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    ASSERT_TRUE(DrawIcon(dc, margin, margin, icon));
+    cairo_surface_flush(surface);
+    auto pixel = [&](int x, int y) {
+        const unsigned char *row = cairo_image_surface_get_data(surface) + size_t(y) * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const uint32_t *>(row)[x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(margin, margin), 0xFFFFFFu) << "clear corner leaves the ground";
+    EXPECT_EQ(pixel(margin - 1, margin + size / 2), 0xFFFFFFu) << "nothing left of the icon";
+    EXPECT_EQ(pixel(margin + size, margin + size / 2), 0xFFFFFFu) << "nothing right of it";
+    uint32_t top = pixel(margin + size / 2, margin + size / 10 + 1);
+    EXPECT_GT(int(top >> 16), int((top >> 8) & 0xFF) + 60) << std::hex << top << ": red at the top";
+    uint32_t rightEdge = pixel(margin + size - 2, margin + size / 2);
+    EXPECT_NE(rightEdge, 0xFFFFFFu) << "drawn at the full system size, not at 16";
+    destroySurfaceDC(dc);
+    cairo_surface_destroy(surface);
+}
+
+TEST(DrawIcon, refusesMissingTargetsAndIcons) {
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    EXPECT_FALSE(DrawIcon(nullptr, 0, 0, icon));
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    HDC dc = createSurfaceDC(surface);
+    EXPECT_FALSE(DrawIcon(dc, 0, 0, nullptr));
+    destroySurfaceDC(dc);
+    cairo_surface_destroy(surface);
+}
+
+} // namespace
