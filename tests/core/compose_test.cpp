@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string>
 
 #include "core/commands.h"
 #include "screen/paint.h"
@@ -8,8 +9,15 @@ namespace {
 
 class ComposeTest : public ::testing::Test {
 protected:
-    void SetUp() override { composeMainScreen(window); }
-    void TearDown() override { freeScreen(window); }
+    void SetUp() override {
+        offscreenReset();
+        window.hinstance = GetModuleHandleW(nullptr);
+        composeMainScreen(window);
+    }
+    void TearDown() override {
+        freeScreen(window);
+        offscreenReset();
+    }
     MainWindow window;
 };
 
@@ -132,12 +140,50 @@ TEST_F(ComposeTest, startSchemeIsAppliedToThePreview) {
     EXPECT_EQ(window.accentSwatch->textColor, 0u);
 }
 
+TEST_F(ComposeTest, headerBandObjectsAreLoadedAndTheBannerSelected) {
+    EXPECT_NE(window.bannerDC, nullptr);
+    EXPECT_NE(window.bannerBitmap, nullptr);
+    EXPECT_NE(window.textureBitmap, nullptr);
+    EXPECT_NE(window.textureBrush, nullptr);
+    EXPECT_NE(window.bannerBitmap, window.textureBitmap);
+    HDC probe = CreateCompatibleDC(nullptr);
+    HBITMAP spare = CreateCompatibleBitmap(probe, 1, 1);
+    EXPECT_EQ(SelectObject(window.bannerDC, spare), window.bannerBitmap);
+    DeleteDC(probe);
+}
+
 TEST_F(ComposeTest, headingsEachGetTheirOwnFont) {
     EXPECT_NE(window.previewAppName->font, nullptr);
     EXPECT_NE(window.primaryHeading->font, nullptr);
     EXPECT_NE(window.accentHeading->font, nullptr);
     EXPECT_NE(window.primaryHeading->font, window.accentHeading->font);
     EXPECT_NE(sharedDefaultFont, nullptr);
+}
+
+TEST_F(ComposeTest, fontsFollowTheirDescriptions) {
+    struct {
+        HFONT font;
+        const WCHAR *face;
+        LONG height;
+        LONG weight;
+    } cases[] = {
+        {sharedDefaultFont, nullptr, 12, 400},
+        {window.previewAppName->font, L"微软雅黑", 26, 400},
+        {window.primaryHeading->font, L"微软雅黑", 20, 700},
+        {window.accentHeading->font, L"微软雅黑", 20, 700},
+    };
+    LOGFONTW stock = {};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+    for (const auto &c : cases) {
+        LOGFONTW font = {};
+        ASSERT_EQ(GetObjectW(c.font, sizeof font, &font), static_cast<int>(sizeof font));
+        EXPECT_EQ(font.lfHeight, c.height);
+        EXPECT_EQ(font.lfWidth, 0);
+        EXPECT_EQ(font.lfWeight, c.weight);
+        EXPECT_EQ(font.lfItalic, 0);
+        EXPECT_EQ(font.lfUnderline, 0);
+        EXPECT_EQ(std::wstring(font.lfFaceName), c.face ? c.face : stock.lfFaceName);
+    }
 }
 
 }  // namespace

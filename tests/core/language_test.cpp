@@ -40,8 +40,31 @@ const WCHAR *const CHINESE_HUES[] = {L"红色", L"粉红", L"紫色", L"深紫",
                                      L"青色", L"蓝绿", L"绿色", L"浅绿", L"石灰", L"黄色", L"琥珀",
                                      L"橙色", L"深橙", L"棕色", L"灰色", L"蓝灰"};
 
+LRESULT CALLBACK plainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
 class LanguageTest : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        WNDCLASSEXW windowClass = {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = plainWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"LanguageTestWindow";
+        ASSERT_NE(RegisterClassExW(&windowClass), 0);
+        window.hwnd = CreateWindowExW(0, L"LanguageTestWindow", L"", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
+                                      nullptr, windowClass.hInstance, nullptr);
+        ASSERT_NE(window.hwnd, nullptr);
+    }
+
+    std::wstring title() {
+        WCHAR text[64] = {};
+        GetWindowTextW(window.hwnd, text, 64);
+        return text;
+    }
+
     void expectLanguage(bool chinese) {
         for (const TextRow &row : TEXTS)
             EXPECT_EQ(textOf(window.*row.slot), chinese ? row.chinese : row.english);
@@ -57,9 +80,11 @@ protected:
 TEST_F(LanguageTest, chineseThenEnglishRewritesEveryText) {
     applyLanguage(window, CMD_LANG_CHINESE);
     EXPECT_EQ(window.language, CMD_LANG_CHINESE);
+    EXPECT_EQ(title(), L"绚格工具");
     expectLanguage(true);
     applyLanguage(window, CMD_LANG_ENGLISH);
     EXPECT_EQ(window.language, CMD_LANG_ENGLISH);
+    EXPECT_EQ(title(), L"Swatchery");
     expectLanguage(false);
 }
 
@@ -68,6 +93,7 @@ TEST_F(LanguageTest, anyOtherIdMeansEnglish) {
         applyLanguage(window, CMD_LANG_CHINESE);
         applyLanguage(window, id);
         EXPECT_EQ(window.language, CMD_LANG_ENGLISH) << id;
+        EXPECT_EQ(title(), L"Swatchery");
         expectLanguage(false);
     }
 }

@@ -1,4 +1,5 @@
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,39 +142,52 @@ TEST_F(SchemeTest, aSecondPrimaryPickKeepsTheAccentMarks) {
     EXPECT_EQ(window.scheme.accent, 0xFFE500u);
 }
 
+// Each tick seeds one draw r: shade 400 + r mod 4 and accent A200 + r mod 3 of the clicked row.
 TEST_F(SchemeTest, nameCellPicksOneShadeAndAccentFromOneDraw) {
-    for (int pick = 0; pick < 3; ++pick) {
-        DWORD tick = withinOneTick([&] { selectSwatch(window, cell(RED, SHADE_NAME)); });
-        int r = drawAt(tick);
+    std::set<int> primaries;
+    for (int step = 0; step < 24; ++step) {
+        offscreenAdvanceClock(7);
+        selectSwatch(window, cell(RED, SHADE_NAME));
+        int r = drawAtCurrentTick();
         int primary = SHADE_400 + r % 4;
         int accent = SHADE_A200 + r % 3;
-        EXPECT_EQ(window.scheme.primary, cell(RED, primary)->backgroundColor);
-        EXPECT_EQ(window.scheme.accent, cell(RED, accent)->backgroundColor);
+        primaries.insert(primary);
+        EXPECT_EQ(window.scheme.primary, cell(RED, primary)->backgroundColor) << "tick " << GetTickCount();
+        EXPECT_EQ(window.scheme.accent, cell(RED, accent)->backgroundColor) << "tick " << GetTickCount();
         EXPECT_EQ(cell(RED, primary)->selectionMark, MARK_PRIMARY);
         EXPECT_EQ(cell(RED, accent)->selectionMark, MARK_ACCENT);
         EXPECT_EQ(cell(RED, SHADE_NAME)->selectionMark, MARK_NONE);
     }
+    // The pick follows the clock rather than sticking to one shade.
+    EXPECT_GT(primaries.size(), 1u);
 }
 
 TEST_F(SchemeTest, nameCellOfAHueWithoutAccentsKeepsTheAccent) {
     selectSwatch(window, cell(CYAN, SHADE_A400));
     for (int row : {BROWN, GREY}) {
-        DWORD tick = withinOneTick([&] { selectSwatch(window, cell(row, SHADE_NAME)); });
-        int primary = SHADE_400 + drawAt(tick) % 4;
-        EXPECT_EQ(window.scheme.primary, cell(row, primary)->backgroundColor);
-        EXPECT_EQ(window.scheme.accent, 0xFFE500u);
-        EXPECT_EQ(textOf(window.accentSwatch), L"#00E5FF");
-        EXPECT_EQ(cell(CYAN, SHADE_A400)->selectionMark, MARK_ACCENT);
-        EXPECT_EQ(cell(CYAN, SHADE_A200)->selectionMark, MARK_ACCENT_LIGHT);
+        for (int step = 0; step < 8; ++step) {
+            offscreenAdvanceClock(13);
+            selectSwatch(window, cell(row, SHADE_NAME));
+            int primary = SHADE_400 + drawAtCurrentTick() % 4;
+            EXPECT_EQ(window.scheme.primary, cell(row, primary)->backgroundColor);
+            EXPECT_EQ(window.scheme.accent, 0xFFE500u);
+            EXPECT_EQ(textOf(window.accentSwatch), L"#00E5FF");
+            EXPECT_EQ(cell(CYAN, SHADE_A400)->selectionMark, MARK_ACCENT);
+            EXPECT_EQ(cell(CYAN, SHADE_A200)->selectionMark, MARK_ACCENT_LIGHT);
+        }
     }
 }
 
+// Rows 16 to 18 are never drawn: the row is r mod 16.
 TEST_F(SchemeTest, randomSchemeTakesRowAndShadesFromOneDraw) {
-    DWORD tick = withinOneTick([&] { randomScheme(window); });
-    int r = drawAt(tick);
-    int row = r % 16;
-    EXPECT_EQ(window.scheme.primary, cell(row, SHADE_400 + row % 4)->backgroundColor);
-    EXPECT_EQ(window.scheme.accent, cell(row, SHADE_A200 + r % 3)->backgroundColor);
+    for (int step = 0; step < 24; ++step) {
+        offscreenAdvanceClock(11);
+        randomScheme(window);
+        int r = drawAtCurrentTick();
+        int row = r % 16;
+        EXPECT_EQ(window.scheme.primary, cell(row, SHADE_400 + row % 4)->backgroundColor) << "tick " << GetTickCount();
+        EXPECT_EQ(window.scheme.accent, cell(row, SHADE_A200 + r % 3)->backgroundColor) << "tick " << GetTickCount();
+    }
 }
 
 TEST_F(SchemeTest, swatchWithoutAListedRowChangesNothing) {
@@ -195,14 +209,20 @@ TEST_F(SchemeTest, swatchWithoutAListedRowChangesNothing) {
     expectMarks({});
 }
 
-TEST(RandomInRange, staysWithinBothEndsInEitherOrder) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+class RandomInRange : public ::testing::Test {
+protected:
+    void SetUp() override { offscreenReset(); }
+    void TearDown() override { offscreenReset(); }
+};
+
+TEST_F(RandomInRange, staysWithinBothEndsInEitherOrder) {
+    for (int step = 0; step < 50; ++step) {
+        offscreenAdvanceClock(3);
         int high = randomInRange(14, 12);
         int low = randomInRange(12, 14);
         EXPECT_GE(high, 12);
         EXPECT_LE(high, 14);
-        EXPECT_GE(low, 12);
-        EXPECT_LE(low, 14);
+        EXPECT_EQ(low, high);
         EXPECT_EQ(randomInRange(5, 5), 5);
         int row = randomInRange(15, 0);
         EXPECT_GE(row, 0);
@@ -210,13 +230,15 @@ TEST(RandomInRange, staysWithinBothEndsInEitherOrder) {
     }
 }
 
-TEST(RandomInRange, drawsFromTheTickSeed) {
-    int value = 0;
-    DWORD tick = withinOneTick([&] { value = randomInRange(14, 12); });
-    EXPECT_EQ(value, 12 + drawAt(tick) % 3);
+TEST_F(RandomInRange, drawsFromTheTickSeed) {
+    for (int step = 0; step < 10; ++step) {
+        offscreenAdvanceClock(5);
+        int value = randomInRange(14, 12);
+        EXPECT_EQ(value, 12 + drawAtCurrentTick() % 3);
+    }
 }
 
-TEST(RandomInRange, widestRangeDoesNotOverflow) {
+TEST_F(RandomInRange, widestRangeDoesNotOverflow) {
     int value = randomInRange(INT32_MIN, INT32_MAX);
     EXPECT_GE(value, INT32_MIN);
     EXPECT_LE(value, INT32_MIN + 0x7FFFFFFE);

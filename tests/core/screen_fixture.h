@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/palette.h"
+#include "platform/linux/offscreen/control.h"
 #include "screen/compose.h"
 #include "screen/element.h"
 #include "shell/mainwindow.h"
@@ -25,10 +26,14 @@ inline void freeScreen(MainWindow &window) {
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        offscreenReset();
         composeMainScreen(window);
         buildPalette(window);
     }
-    void TearDown() override { freeScreen(window); }
+    void TearDown() override {
+        freeScreen(window);
+        offscreenReset();
+    }
 
     ScreenElement *cell(int row, int shade) { return window.paletteRows.items[row]->swatches[shade]; }
 
@@ -39,19 +44,9 @@ inline std::wstring textOf(const ScreenElement *element) {
     return element->text ? std::wstring(element->text) : std::wstring();
 }
 
-// Runs action until it started and ended within one tick of GetTickCount; returns that tick.
-template <typename Action>
-DWORD withinOneTick(Action action) {
-    for (;;) {
-        DWORD tick = GetTickCount();
-        action();
-        if (GetTickCount() == tick)
-            return tick;
-    }
-}
-
-// The raw value a draw seeded from tick gives.
-inline int drawAt(DWORD tick) {
-    srand(tick);
+// The raw value a draw seeded from the tick count gives: the clock stands
+// still on the offscreen platform, so this is what the program drew.
+inline int drawAtCurrentTick() {
+    srand(GetTickCount());
     return rand();
 }
