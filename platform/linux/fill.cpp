@@ -23,15 +23,8 @@ GdiBrush *newBrush() {
 
 // A brush handle may also be a system colour index plus one, as on Windows.
 GdiBrush *brushOf(HBRUSH handle) {
-    static GdiBrush windowBrush = [] {
-        GdiBrush brush;
-        brush.kind = GdiKind::Brush;
-        brush.stock = true;
-        brush.color = 0xFFFFFF;
-        return brush;
-    }();
     if (reinterpret_cast<uintptr_t>(handle) == COLOR_WINDOW + 1)
-        return &windowBrush;
+        return gdiState().windowBrush;
     return lookupBrush(handle);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/linux/gdi_private.h"
 
 #include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
 #include <pango/pangofc-fontmap.h>
 
 namespace {
@@ -64,8 +65,8 @@ const wchar_t *const cjkFaces[] = {
 const double defaultEmHeight = 11;
 // Larger glyphs than this would cost more memory than any screen shows.
 const double largestEmHeight = 2048;
-// The size at which a family's proportions are read.
-const int referenceSize = 2048;
+// The size at which a family's proportions are read; any size gives the same.
+const int referenceSize = 100;
 
 bool sameFace(const wchar_t *a, const wchar_t *b) {
     for (; *a && *b; ++a, ++b)
@@ -81,8 +82,11 @@ const char *familyOf(const wchar_t *face) {
     return uiFamily;
 }
 
+// Ascent and descent as fractions of the em, from the metrics Windows uses
+// for the cell (OS/2 usWinAscent and usWinDescent), else the font's
+// horizontal extents.
 struct Proportions {
-    double ascent = 0.94;  // of the em height; used only when no font loads at all
+    double ascent = 0.94;  // used only when no font loads at all
     double descent = 0.24;
 };
 
@@ -93,17 +97,25 @@ Proportions proportionsOf(const char *family) {
     pango_font_description_set_family_static(description, family);
     pango_font_description_set_absolute_size(description, referenceSize * PANGO_SCALE);
     PangoFont *font = pango_font_map_load_font(state.fontMap, state.pango, description);
-    if (font) {
-        PangoFontMetrics *metrics = pango_font_get_metrics(font, nullptr);
-        double scale = static_cast<double>(referenceSize) * PANGO_SCALE;
-        if (pango_font_metrics_get_ascent(metrics) > 0) {
-            result.ascent = pango_font_metrics_get_ascent(metrics) / scale;
-            result.descent = pango_font_metrics_get_descent(metrics) / scale;
-        }
-        pango_font_metrics_unref(metrics);
-        g_object_unref(font);
-    }
     pango_font_description_free(description);
+    if (!font)
+        return result;
+    hb_font_t *shaper = pango_font_get_hb_font(font);
+    int scaleX = 0, scaleY = 0;
+    hb_font_get_scale(shaper, &scaleX, &scaleY);
+    hb_position_t ascent = 0, descent = 0;
+    if (!hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_HORIZONTAL_CLIPPING_ASCENT, &ascent) ||
+        !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_HORIZONTAL_CLIPPING_DESCENT, &descent)) {
+        hb_font_extents_t extents{};
+        hb_font_get_h_extents(shaper, &extents);
+        ascent = extents.ascender;
+        descent = extents.descender;
+    }
+    if (scaleY > 0 && ascent > 0) {
+        result.ascent = static_cast<double>(ascent) / scaleY;
+        result.descent = std::abs(static_cast<double>(descent)) / scaleY;
+    }
+    g_object_unref(font);
     return result;
 }
 

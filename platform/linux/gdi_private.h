@@ -102,7 +102,8 @@ struct TextEntry {
 struct GdiState {
     std::unordered_set<const GdiObject *> live;
     GdiBitmap *stockBitmap = nullptr;
-    GdiBrush *stockBrush = nullptr;
+    GdiBrush *stockBrush = nullptr;   // white, in every new DC
+    GdiBrush *windowBrush = nullptr;  // the COLOR_WINDOW system colour
     GdiPen *stockPen = nullptr;
     GdiFont *stockFont = nullptr;
     PangoFontMap *fontMap = nullptr;

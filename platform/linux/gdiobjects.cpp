@@ -11,11 +11,11 @@
 
 namespace {
 
-GdiBrush *createStockBrush() {
+GdiBrush *createStockBrush(COLORREF color) {
     auto *brush = new GdiBrush;
     brush->kind = GdiKind::Brush;
     brush->stock = true;
-    brush->color = 0xFFFFFF;
+    brush->color = color;
     return brush;
 }
 
@@ -45,7 +45,8 @@ GdiState &gdiState() {
         state = new GdiState;
         initFonts(*state);
         state->stockBitmap = createStockBitmap();
-        state->stockBrush = createStockBrush();
+        state->stockBrush = createStockBrush(0xFFFFFF);
+        state->windowBrush = createStockBrush(0xFFFFFF);
         state->stockPen = createStockPen();
         state->stockFont = createFont(stockFontDescription(), true);
         registerObject(state->stockBitmap);
