@@ -60,8 +60,13 @@ typedef DWORD COLORREF;
 typedef WORD ATOM;
 typedef WORD LANGID;
 
+// GLib defines these too, with the same values.
+#ifndef FALSE
 #define FALSE 0
+#endif
+#ifndef TRUE
 #define TRUE 1
+#endif
 #define WINAPI
 #define CALLBACK
 
