@@ -197,9 +197,12 @@ void gtkShowWindow(WindowRecord *window, bool visible) {
         gtk_widget_hide(native->window);
         return;
     }
-    // A window that must keep its size is held from the moment it appears.
+    // The window manager learns the minimum size, and whether the window must
+    // keep its size, before the user can first drag it.
     HWND hwnd = window->handle;
-    probeSizeLock(window);
+    askMinMaxInfo(window);
+    if ((window = findWindow(hwnd)))
+        probeSizeLock(window);
     if (findWindow(hwnd))
         gtk_widget_show(native->window);
 }
