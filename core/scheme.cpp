@@ -46,10 +46,13 @@ void derivePrimary(MainWindow &window, ScreenElement *swatch, PaletteRow *row) {
     window.scheme.primary = swatch->backgroundColor;
     swatch->selectionMark = MARK_PRIMARY;
 
+    // Three steps lighter and two darker, held at the row's ends; the 50 has no
+    // lighter companion and the 900's dark companion is black.
     if (shade == SHADE_50)
         window.scheme.primaryLight = swatch->backgroundColor;
     else
-        window.scheme.primaryLight = takeCompanion(row, shade <= 3 ? SHADE_50 : shade - 3, MARK_PRIMARY_COMPANION);
+        window.scheme.primaryLight =
+            takeCompanion(row, shade - 3 < SHADE_50 ? SHADE_50 : shade - 3, MARK_PRIMARY_COMPANION);
 
     if (shade == SHADE_900)
         window.scheme.primaryDark = COLOR_BLACK;
