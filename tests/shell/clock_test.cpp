@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "shell/windowproc.h"
@@ -15,6 +16,11 @@ struct StartTime {
     WORD second;
     const wchar_t *shown;
 };
+
+// Readable names for the cases.
+void PrintTo(const StartTime &time, std::ostream *out) {
+    *out << time.hour << ":" << time.minute << ":" << time.second;
+}
 
 class ClockStartTest : public ProgramTest, public ::testing::WithParamInterface<StartTime> {
 protected:

@@ -87,7 +87,7 @@ TEST_F(PointerTest, clickOnIndigo700MarksItAndRebuildsTheScreenInItsColours) {
     // The five-pixel white outline of the chosen cell, drawn after every element.
     EXPECT_EQ(pixel({322, 197}), 0xFFFFFFu);
     EXPECT_EQ(pixel({326, 197}), 0xFFFFFFu);
-    EXPECT_EQ(pixel({327, 186}), INDIGO_700);
+    EXPECT_EQ(pixel({352, 204}), INDIGO_700);
 }
 
 // A click is a press and a release over the same element; anything else posts nothing.
