@@ -13,8 +13,9 @@ namespace {
 const POINT INDIGO_700 = {340, 197};
 const POINT INDIGO_500 = {268, 197};
 
-void startProgramOffscreen() {
+void startProgramOffscreen(int deviceScale = 1) {
     offscreenReset();
+    offscreenSetDeviceScale(deviceScale);
     releaseMainWindowLists(mainWindow);
     mainWindow = MainWindow{};
     startProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
@@ -34,8 +35,10 @@ void resizeClient(int width, int height) {
     offscreenRunUntilIdle();
 }
 
+// Arguments: client width and height in logical pixels, device pixels per logical pixel.
+// The offscreen screen is 1920 x 1080, so 3840 x 2160 pixels are reached at scale 2.
 void rebuildBackBuffer(benchmark::State &state) {
-    startProgramOffscreen();
+    startProgramOffscreen(static_cast<int>(state.range(2)));
     runPastIntro();
     // A picked cell, so the outlines are part of every rebuild.
     offscreenClick(mainWindow.hwnd, INDIGO_700.x, INDIGO_700.y);
@@ -50,7 +53,11 @@ void rebuildBackBuffer(benchmark::State &state) {
         benchmark::DoNotOptimize(ensureBackBuffer(mainWindow, nullptr));
     }
 }
-BENCHMARK(rebuildBackBuffer)->Args({784, 562})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuildBackBuffer)
+    ->Args({784, 562, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // Press, release, the posted click, the new scheme, and the paint that rebuilds and shows it.
 void clickPaletteCell(benchmark::State &state) {
