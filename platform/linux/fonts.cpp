@@ -45,7 +45,10 @@ const char *const renderingRules = R"(<?xml version="1.0"?>
     <test name="slant"><const>roman</const></test>
     <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
     <edit name="matrix" mode="assign">
-      <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
+      <times>
+        <name>matrix</name>
+        <matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix>
+      </times>
     </edit>
   </match>
 </fontconfig>)";

@@ -18,7 +18,8 @@ COLORREF pixelOf(cairo_surface_t *surface, int x, int y) {
         deviceY >= cairo_image_surface_get_height(surface))
         return CLR_INVALID;
     cairo_surface_flush(surface);
-    const unsigned char *row = cairo_image_surface_get_data(surface) + deviceY * cairo_image_surface_get_stride(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    const unsigned char *row = data + deviceY * cairo_image_surface_get_stride(surface);
     uint32_t pixel = reinterpret_cast<const uint32_t *>(row)[deviceX];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }

@@ -153,6 +153,23 @@ bool inkInside(const TextLine &line, int left, int baseline, const RECT &rect) {
            baseline + line.ink.y >= rect.top && baseline + line.ink.y + line.ink.height <= rect.bottom;
 }
 
+// Clipping costs; most captions lie well inside their rectangles and need none.
+bool needsClip(const GdiDc *dc, const std::vector<TextLine> &lines, const RECT &rect, int top, UINT format) {
+    const GdiFont *font = dc->font;
+    int cell = font->ascent + font->descent;
+    bool opaque = dc->backgroundMode == OPAQUE;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int left = lineLeft(rect, lines[i].width, format);
+        int lineTop = top + static_cast<int>(i) * cell;
+        if (!inkInside(lines[i], left, lineTop + font->ascent, rect))
+            return true;
+        if (opaque && (left < rect.left || left + lines[i].width > rect.right || lineTop < rect.top ||
+                       lineTop + cell > rect.bottom))
+            return true;
+    }
+    return false;
+}
+
 void drawLines(GdiDc *dc, const std::vector<TextLine> &lines, const RECT &rect, int top, UINT format) {
     // An empty or inverted rectangle clips everything away.
     if (rect.right <= rect.left || rect.bottom <= rect.top)
@@ -160,23 +177,14 @@ void drawLines(GdiDc *dc, const std::vector<TextLine> &lines, const RECT &rect, 
     cairo_t *cairo = beginDrawing(dc, CAIRO_OPERATOR_OVER, CAIRO_ANTIALIAS_NONE);
     if (!cairo)
         return;
-    const GdiFont *font = dc->font;
-    int cell = font->ascent + font->descent;
-    bool opaque = dc->backgroundMode == OPAQUE;
-    bool clip = false;
-    for (size_t i = 0; i < lines.size() && !clip; ++i) {
-        int left = lineLeft(rect, lines[i].width, format);
-        int lineTop = top + static_cast<int>(i) * cell;
-        clip = !inkInside(lines[i], left, lineTop + font->ascent, rect) ||
-               (opaque && (left < rect.left || left + lines[i].width > rect.right || lineTop < rect.top ||
-                           lineTop + cell > rect.bottom));
-    }
+    int cell = dc->font->ascent + dc->font->descent;
+    bool clip = needsClip(dc, lines, rect, top, format);
     if (clip) {
         cairo_rectangle(cairo, rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
                         static_cast<double>(rect.bottom) - rect.top);
         cairo_clip(cairo);
     }
-    if (opaque) {
+    if (dc->backgroundMode == OPAQUE) {
         setSourceColor(cairo, dc->backgroundColor);
         for (size_t i = 0; i < lines.size(); ++i)
             cairo_rectangle(cairo, lineLeft(rect, lines[i].width, format), top + static_cast<double>(i) * cell,
@@ -185,7 +193,8 @@ void drawLines(GdiDc *dc, const std::vector<TextLine> &lines, const RECT &rect, 
     }
     setSourceColor(cairo, dc->textColor);
     for (size_t i = 0; i < lines.size(); ++i) {
-        cairo_move_to(cairo, lineLeft(rect, lines[i].width, format), top + static_cast<double>(i) * cell + font->ascent);
+        double baseline = top + static_cast<double>(i) * cell + dc->font->ascent;
+        cairo_move_to(cairo, lineLeft(rect, lines[i].width, format), baseline);
         pango_cairo_show_layout_line(cairo, lines[i].line);
     }
     if (clip)
@@ -196,7 +205,8 @@ void drawLines(GdiDc *dc, const std::vector<TextLine> &lines, const RECT &rect, 
 
 size_t TextKeyHash::operator()(const TextKey &key) const {
     size_t hash = std::hash<std::wstring_view>{}(key.text);
-    hash ^= (static_cast<size_t>(key.fontId) * 0x9E3779B97F4A7C15ULL) + key.flags + (static_cast<size_t>(key.ellipsisWidth) << 20);
+    hash ^= static_cast<size_t>(key.fontId) * 0x9E3779B97F4A7C15ULL;
+    hash ^= key.flags + (static_cast<size_t>(key.ellipsisWidth) << 20);
     return hash;
 }
 
@@ -248,7 +258,9 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format) {
     GdiFont *font = dc->font;
     int cell = font->ascent + font->descent;
     bool measuring = format & DT_CALCRECT;
-    int ellipsisWidth = (format & DT_END_ELLIPSIS) && !measuring ? std::max(0, static_cast<int>(rect->right - rect->left)) : -1;
+    int ellipsisWidth = -1;
+    if ((format & DT_END_ELLIPSIS) && !measuring)
+        ellipsisWidth = std::max(0, static_cast<int>(rect->right - rect->left));
     const std::vector<TextLine> &lines = layoutText(font, view, format, ellipsisWidth);
     int height = static_cast<int>(lines.size()) * cell;
     if (measuring) {
