@@ -8,8 +8,8 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/linux/pixels.h"
 #include "screenrender.h"
-#include "testsurface.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int main(int argc, char **argv) {
     }
     options.clock = clock.c_str();
     RenderedScreen *screen = renderMainScreen(options);
-    const bool saved = savePng(screen->dc, out.c_str());
+    const bool saved = saveDCToPng(screen->dc, out.c_str());
     releaseRenderedScreen(screen);
     if (!saved) {
         std::fprintf(stderr, "render_screen: cannot write %s\n", out.c_str());

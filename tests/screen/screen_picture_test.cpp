@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/palette.h"
+#include "platform/linux/pixels.h"
 #include "screen/element.h"
 #include "screenrender.h"
-#include "testsurface.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
     void render(const ScreenRenderOptions &options) { screen = renderMainScreen(options); }
     void TearDown() override { releaseRenderedScreen(screen); }
 
-    COLORREF at(int x, int y) const { return pixelOfDC(screen->dc, x, y); }
+    COLORREF at(int x, int y) const { return readPixel(screen->dc, x, y); }
     ScreenElement *cell(int row, int shade) const { return screen->window.paletteRows.items[row]->swatches[shade]; }
 
     // The inset corners of a box hold no text.

@@ -1,21 +1,7 @@
-// Pixels are read straight from the Cairo image the layer draws into.
+// Pixels are read back through the layer's inspection calls.
 #include "testsurface.h"
 
-#include <cairo.h>
-
-#include "platform/linux/gdi_internal.h"
-
-COLORREF pixelOfDC(HDC dc, int x, int y) {
-    cairo_surface_t *surface = surfaceOfDC(dc);
-    if (!surface || x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
-        y >= cairo_image_surface_get_height(surface))
-        return CLR_INVALID;
-    cairo_surface_flush(surface);
-    const unsigned char *data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const uint32_t argb = reinterpret_cast<const uint32_t *>(data + y * stride)[x];
-    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
+#include "platform/linux/pixels.h"
 
 TestSurface::TestSurface(int width, int height, COLORREF ground) : width_(width), height_(height) {
     HDC screen = GetDC(nullptr);
@@ -36,7 +22,7 @@ TestSurface::~TestSurface() {
 }
 
 COLORREF TestSurface::pixel(int x, int y) const {
-    return pixelOfDC(dc_, x, y);
+    return readPixel(dc_, x, y);
 }
 
 std::vector<COLORREF> TestSurface::pixels() const {
@@ -63,9 +49,4 @@ RECT inkBounds(const TestSurface &surface, COLORREF ground) {
     if (bounds.right == 0)
         return RECT{0, 0, 0, 0};
     return bounds;
-}
-
-bool savePng(HDC dc, const char *path) {
-    cairo_surface_t *surface = surfaceOfDC(dc);
-    return surface && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
 }

@@ -28,9 +28,6 @@ private:
     int height_;
 };
 
-// The pixel of any DC that draws into an image (a back buffer, a TestSurface).
-COLORREF pixelOfDC(HDC dc, int x, int y);
 // The smallest rectangle holding every pixel that differs from ground;
 // an empty rectangle when there is none.
 RECT inkBounds(const TestSurface &surface, COLORREF ground);
-bool savePng(HDC dc, const char *path);
