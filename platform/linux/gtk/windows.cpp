@@ -9,11 +9,12 @@
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
 //   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical
-//   [ ] the class icon: the native window keeps GTK's default icon for now
+//   [X] the class icons (large and small) as the window's icon list
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
 #include <string>
 
 #include "platform/linux/gtk/state.h"
+#include "platform/linux/resources.h"
 #include "platform/linux/window_internal.h"
 
 namespace {
@@ -133,6 +134,17 @@ gboolean probeLock(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
+// The window manager picks the size it shows from the list.
+void setIcons(GtkWindow *top, const WindowRecord &window) {
+    GList *icons = nullptr;
+    for (HICON icon : {window.icon, window.smallIcon})
+        if (GdkPixbuf *picture = pixbufOfIcon(icon))
+            icons = g_list_append(icons, picture);
+    if (icons)
+        gtk_window_set_icon_list(top, icons);
+    g_list_free(icons);
+}
+
 void connectWindowSignals(GtkNativeWindow *native, HWND hwnd) {
     gpointer data = handleData(hwnd);
     g_signal_connect(native->area, "draw", G_CALLBACK(drawPicture), data);
@@ -170,6 +182,7 @@ void gtkCreateWindow(WindowRecord *window) {
     gtk_window_set_resizable(top, (window->style & WS_THICKFRAME) ? TRUE : FALSE);
     gtk_window_set_default_size(top, clientWidth(*window), clientHeight(*window));
     gtk_window_move(top, window->outer.left, window->outer.top);
+    setIcons(top, *window);
     window->native = native;
     connectWindowSignals(native, window->handle);
     gtkSizeLimitsChanged(window);
