@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "core/palette.h"
+#include "core/scheme.h"
 #include "platform/linux/pixels.h"
 #include "screen/element.h"
+#include "shell/screenpicture.h"
 #include "screenrender.h"
 
 namespace {
@@ -118,6 +120,22 @@ TEST_F(ScreenPictureTest, selectionOutlinesLieExactlyOnTheirRings) {
         EXPECT_EQ(at(middle, r.bottom), cell(5, m.shade)->backgroundColor) << "row below untouched";
     }
     EXPECT_EQ(at(323, 208), 0xFFFFFFu) << "Indigo 700's outline";
+}
+
+// Brown's A100 cell is hidden under the tint area; a mark on it must not show there.
+TEST_F(ScreenPictureTest, hiddenCellShowsNoOutline) {
+    render({});
+    ScreenElement *hidden = cell(16, SHADE_A100);
+    ASSERT_FALSE(hidden->visible);
+    hidden->selectionMark = MARK_PRIMARY;
+    cell(16, SHADE_A200)->selectionMark = MARK_ACCENT;
+    paintScreen(screen->window, screen->dc, screen->client);
+    const RECT &r = hidden->rect;
+    const RECT &next = cell(16, SHADE_A200)->rect;
+    EXPECT_EQ(at(r.left, r.top), GROUND) << "the strip above the tint area";
+    EXPECT_EQ(at(next.left, next.top), GROUND) << "the strip above the tint area";
+    EXPECT_EQ(at(r.left + 2, r.top + 2), screen->window.tintBlock->backgroundColor);
+    EXPECT_EQ(at(next.left + 2, next.top + 2), screen->window.tintBlock->backgroundColor);
 }
 
 }  // namespace
