@@ -63,7 +63,8 @@ class Picture:
     """A screenshot of one window as plain RGB rows."""
 
     def __init__(self, window):
-        data = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True).stdout
+        data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True).stdout
         fields, offset = [], 0
         while len(fields) < 4:
             while data[offset:offset + 1].isspace():
@@ -118,7 +119,11 @@ def dimmed(colour):
 def case_intro():
     program = start_program()
     window = find_window(program)
+    found = time.monotonic()
+    # The window may be mapped a moment before its first paint reaches the screen.
     during = Picture(window)
+    while during.at(CLIENT_CENTRE) != (255, 255, 255) and time.monotonic() - found < 0.6:
+        during = Picture(window)
     expect_colour(during, CLIENT_CENTRE, (255, 255, 255), 0, "the spinner's centre disc")
     expect_colour(during, APP_BAR, dimmed(hex_colour("#2196F3")), 3, "the dimmed app bar")
     time.sleep(AFTER_INTRO)
