@@ -5,7 +5,7 @@
 //       the erase flag; WM_PAINT follows once nothing is posted
 //   [X] UpdateWindow: sends WM_PAINT at once when a shown window has an invalid area
 //   [X] BeginPaint: validates, fills rcPaint and fErase, sends WM_ERASEBKGND when asked
-//   [X] EndPaint: shows what was painted
+//   [X] EndPaint: shows the picture again
 //   [X] GetDC(hwnd): a DC over the client picture; GetDC(NULL): a screen-compatible DC
 //   [X] ReleaseDC: shows what was drawn, frees the DC
 //   [ ] update regions other than one bounding rectangle; DCs are not clipped to them
@@ -169,9 +169,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT *paint) {
         return FALSE;
     if (paint->hdc && takeDC(window->dcs, paint->hdc))
         destroySurfaceDC(paint->hdc);
-    RECT area = paint->rcPaint;
-    if (intersect(&area, clientArea(*window)))
-        backend().presentPicture(window, area);
+    // The DC is not clipped to rcPaint, so anything in the picture may have changed.
+    backend().presentPicture(window, clientArea(*window));
     return TRUE;
 }
 

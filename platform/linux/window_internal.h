@@ -3,8 +3,6 @@
 // Application code never includes this.
 #pragma once
 
-#include <cairo.h>
-
 #include <deque>
 #include <memory>
 #include <string>
@@ -12,6 +10,9 @@
 
 #include "platform/linux/backend.h"
 #include "platform/win32.h"
+
+// As cairo.h declares it, so that tests can include this header without Cairo's.
+typedef struct _cairo_surface cairo_surface_t;
 
 // Frame metrics: an outer size of 800 x 600 is a client area of 784 x 562.
 enum {

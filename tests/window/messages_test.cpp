@@ -1,4 +1,5 @@
 // The message queue: order, sent against posted messages, quitting, waiting.
+#include "platform/linux/window_internal.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -163,6 +164,27 @@ TEST_F(MessageQueueDeathTest, aLoopThatNeverEndsStopsAtTheClockLimit) {
             DispatchMessageW(&msg);
     };
     EXPECT_DEATH(runForever(), "beyond the test clock limit");
+}
+
+}  // namespace
+
+namespace {
+
+using NestedLoopTest = WindowTest;
+
+// What a modal loop (a popup menu, a dialog) relies on: it keeps the window's
+// timers and paints going, and a quit inside it also ends the outer loop.
+TEST_F(NestedLoopTest, pumpMessageKeepsTimersAndPaintsGoingAndHandsOnTheQuit) {
+    HWND hwnd = createTestWindow(200, 150);
+    SetTimer(hwnd, 1, 100, nullptr);
+    offscreenScheduleAt(250, [] { PostQuitMessage(3); });
+    int pumped = 0;
+    while (pumpMessage())
+        ASSERT_LT(++pumped, 100) << "the nested loop did not end";
+    EXPECT_EQ(recordedOf({WM_PAINT, WM_TIMER}), (std::vector<UINT>{WM_PAINT, WM_TIMER, WM_TIMER}));
+    MSG msg;
+    EXPECT_EQ(GetMessageW(&msg, nullptr, 0, 0), FALSE) << "the outer loop ends too";
+    EXPECT_EQ(msg.wParam, 3u);
 }
 
 }  // namespace
