@@ -55,10 +55,11 @@ TEST(DeviceContext, selectObjectReturnsThePreviousObjectOfEachKind) {
 
 TEST(DeviceContext, invalidSelectionsFailWithNull) {
     Canvas canvas(4, 4);
-    HBRUSH deleted = CreateSolidBrush(red);
-    DeleteObject(deleted);
     HDC windowLike = createSurfaceDC(surfaceOfBitmap(canvas.bitmap));
     HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 2, 2);
+    // Deleted last, so no object made after it can take over its address.
+    HBRUSH deleted = CreateSolidBrush(red);
+    DeleteObject(deleted);
     struct Case {
         const char *what;
         HDC dc;
