@@ -161,13 +161,16 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     layer.windows.push_back(std::move(record));
     HWND hwnd = window->handle;
 
-    clampToSizeLimits(window, askMinMaxInfo(window));
-    LayerCreateStruct create = creationRecord(*window, className, windowName, instance, param, exStyle);
-    if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)))
-        return abandonCreation(findWindow(hwnd));
-    window = findWindow(hwnd);
-    if (!window)
+    MINMAXINFO limits = askMinMaxInfo(window);
+    if (!(window = findWindow(hwnd)))
         return nullptr;
+    clampToSizeLimits(window, limits);
+    LayerCreateStruct create = creationRecord(*window, className, windowName, instance, param, exStyle);
+    bool accepted = SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) != 0;
+    if (!(window = findWindow(hwnd)))
+        return nullptr;
+    if (!accepted)
+        return abandonCreation(window);
     allocatePicture(window);
     backend().createWindow(window);
     if (SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {

@@ -32,6 +32,29 @@ TEST_F(PlacementTest, creationSendsMinMaxInfoThenNcCreateThenCreate) {
               (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE}));
 }
 
+TEST_F(PlacementTest, aProcedureThatRefusesCreationGetsNoWindow) {
+    struct Case {
+        const char *what;
+        LRESULT ncCreate, create;
+        std::vector<UINT> messages;
+    };
+    const Case cases[] = {
+        {"WM_NCCREATE gives FALSE", FALSE, 0, {WM_NCCREATE, WM_NCDESTROY}},
+        {"WM_CREATE gives -1", TRUE, -1, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        testBehaviour().ncCreateResult = c.ncCreate;
+        testBehaviour().createResult = c.create;
+        testBehaviour().quitOnDestroy = false;
+        HWND hwnd = CreateWindowExW(0, TEST_WINDOW_CLASS, L"Test", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
+                                    nullptr, nullptr, nullptr);
+        EXPECT_EQ(hwnd, nullptr) << c.what;
+        EXPECT_EQ(recordedOf({WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}), c.messages) << c.what;
+        EXPECT_TRUE(pumpAvailable().empty()) << c.what;
+    }
+}
+
 TEST_F(PlacementTest, titleIsKeptAsGiven) {
     HWND hwnd = createTestWindow(800, 600, false);
     ASSERT_TRUE(SetWindowTextW(hwnd, L"配色 Swatches"));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+const WCHAR TEST_WINDOW_CLASS[] = L"LayerTestWindow";
 
-const WCHAR TEST_CLASS[] = L"LayerTestWindow";
+namespace {
 
 LRESULT paintWith(HWND hwnd, COLORREF color) {
     PAINTSTRUCT paint;
@@ -51,6 +51,10 @@ LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         if (behaviour.erasesItself)
             return 1;
         break;
+    case WM_NCCREATE:
+        return behaviour.ncCreateResult;
+    case WM_CREATE:
+        return behaviour.createResult;
     case WM_DESTROY:
         if (behaviour.quitOnDestroy)
             PostQuitMessage(behaviour.quitCode);
@@ -70,7 +74,7 @@ void WindowTest::SetUp() {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = testWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = TEST_CLASS;
+    windowClass.lpszClassName = TEST_WINDOW_CLASS;
     ASSERT_NE(RegisterClassExW(&windowClass), 0);
 }
 
@@ -79,7 +83,7 @@ void WindowTest::TearDown() {
 }
 
 HWND WindowTest::createTestWindow(int width, int height, bool show) {
-    HWND hwnd = CreateWindowExW(0, TEST_CLASS, L"Test", WS_OVERLAPPEDWINDOW, 100, 50, width, height, nullptr,
+    HWND hwnd = CreateWindowExW(0, TEST_WINDOW_CLASS, L"Test", WS_OVERLAPPEDWINDOW, 100, 50, width, height, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
     EXPECT_NE(hwnd, nullptr);
     if (hwnd && show)

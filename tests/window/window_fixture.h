@@ -28,10 +28,15 @@ struct TestWindowBehaviour {
     COLORREF paintColor = CLR_INVALID;
     // WM_ERASEBKGND returns 1, as a window that paints everything itself does.
     bool erasesItself = false;
+    // Results of the creation messages: FALSE and -1 make creation fail.
+    LRESULT ncCreateResult = TRUE;
+    LRESULT createResult = 0;
     // WM_DESTROY posts the quit message with this code.
     bool quitOnDestroy = true;
     int quitCode = 0;
 };
+
+extern const WCHAR TEST_WINDOW_CLASS[];
 
 std::vector<RecordedMessage> &recordedMessages();
 TestWindowBehaviour &testBehaviour();
