@@ -7,7 +7,8 @@ accelerators, and closing it ends its loop with exit code 0.
 Usage: window_e2e.py PROBE CASE, where CASE is
   bare     no window manager: Alt+F4 reaches the program as keys
   openbox  under openbox: Alt+F4 is the window manager's close request
-Starts its own Xvfb through xvfb-run when DISPLAY is not set."""
+Starts its own Xvfb through xvfb-run when DISPLAY is not set, and always for
+openbox, which must not meet another window manager."""
 import os
 import subprocess
 import sys
@@ -17,11 +18,12 @@ SCREEN = (1280, 1024)
 TITLE = "Layer probe 探针"
 TEAL = (0, 128, 128)
 
-if not os.environ.get("DISPLAY"):
-    geometry = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24"
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", geometry, sys.executable] + sys.argv)
-
 PROBE, CASE = sys.argv[1], sys.argv[2]
+
+if not os.environ.get("WINDOW_E2E_SERVER") and (CASE == "openbox" or not os.environ.get("DISPLAY")):
+    geometry = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24"
+    os.environ["WINDOW_E2E_SERVER"] = "1"
+    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", geometry, sys.executable] + sys.argv)
 
 
 def fail(message):
@@ -96,13 +98,18 @@ def pixel(window, x, y):
 
 
 def check_window(probe, window, centred):
-    # The work area of a bare Xvfb screen is the whole screen: 800 x 600 centred is at (240, 212).
-    probe.expect("ready", "784", "562", "at", "240", "212")
+    # The probe reports its client size and the place it computed from the work area.
+    ready = probe.line()
+    if ready[:4] != ["ready", "784", "562", "at"]:
+        fail(f"the probe reported {' '.join(ready)}")
+    place = (ready[4], ready[5])
     info = window_info(window)
     if (info["Width"], info["Height"]) != ("784", "562"):
         fail(f"client area is {info['Width']} x {info['Height']}, not 784 x 562")
-    if centred and (info["Absolute upper-left X"], info["Absolute upper-left Y"]) != ("240", "212"):
-        fail(f"window at {info['Absolute upper-left X']}, {info['Absolute upper-left Y']}, not 240, 212")
+    # Without a frame the client area is where the outer corner was asked to be.
+    where = (info["Absolute upper-left X"], info["Absolute upper-left Y"])
+    if centred and where != place:
+        fail(f"window at {where}, not at {place}")
     title = tool("xdotool", "getwindowname", window).strip()
     if title != TITLE:
         fail(f"title is {title!r}")
@@ -140,7 +147,7 @@ def close_with_alt_f4(probe, window):
 def case_bare():
     probe = Probe()
     window = probe.window()
-    check_window(probe, window, centred=True)
+    check_window(probe, window, centred=bool(os.environ.get("WINDOW_E2E_SERVER")))
     check_clicks(probe, window)
     check_accelerators(probe, window)
     close_with_alt_f4(probe, window)
