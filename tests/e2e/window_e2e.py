@@ -125,6 +125,11 @@ def check_clicks(probe, window):
     tool("xdotool", "mousemove", "--window", window, "700", "500", "click", "3")
     probe.expect("WM_RBUTTONDOWN", "700", "500", "0x2")
     probe.expect("WM_RBUTTONUP", "700", "500", "0x0")
+    # A double click is two clicks and nothing more: the window asks for no double-click messages.
+    tool("xdotool", "mousemove", "--window", window, "5", "6", "click", "--repeat", "2", "--delay", "40", "1")
+    for _ in range(2):
+        probe.expect("WM_LBUTTONDOWN", "5", "6", "0x1")
+        probe.expect("WM_LBUTTONUP", "5", "6", "0x0")
 
 
 def check_accelerators(probe, window):
