@@ -1,6 +1,4 @@
 # The program's own window under Xvfb: intro, clicks, minimum size, Alt+F4.
-find_program(XVFB_RUN xvfb-run)
-find_package(Python3 COMPONENTS Interpreter)
 if(XVFB_RUN AND Python3_FOUND)
     foreach(case intro clicks minimum-size close)
         add_test(NAME e2e_shell_${case}
