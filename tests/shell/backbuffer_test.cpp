@@ -98,6 +98,32 @@ TEST_F(BackBufferTest, repaintElementWithoutABackBufferDoesNothing) {
     EXPECT_NE(mainWindow.backDC, nullptr);
 }
 
+// Minimised, a paint shows the big icon centred and leaves the buffer as it was.
+TEST_F(BackBufferTest, whileMinimisedAPaintDrawsOnlyTheIcon) {
+    const int size = GetSystemMetrics(SM_CXICON);
+    const RECT icon = {(784 - size + 1) / 2, (562 - size + 1) / 2, (784 - size + 1) / 2 + size,
+                       (562 - size + 1) / 2 + size};
+    RECT all = {0, 0, 784, 562};
+    paintWindowArea(all, MARKER);
+    HDC built = mainWindow.backDC;
+    displaceClock();
+    SendMessageW(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(IsIconic(hwnd));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(mainWindow.backDC, built);
+    EXPECT_FALSE(clockInItsPlace());
+    int iconPixels = 0;
+    for (int y = icon.top; y < icon.bottom; y++) {
+        for (int x = icon.left; x < icon.right; x++)
+            iconPixels += offscreenPixel(hwnd, x, y) != MARKER;
+    }
+    EXPECT_GT(iconPixels, 0);
+    EXPECT_EQ(pixel({icon.left - 1, icon.top + size / 2}), MARKER);
+    EXPECT_EQ(pixel({icon.right, icon.top + size / 2}), MARKER);
+    EXPECT_EQ(pixel(APP_BAR_POINT), MARKER);
+}
+
 TEST_F(BackBufferTest, theExitRoutineFreesBothListBlocks) {
     EXPECT_EQ(mainWindow.elements.capacity, 512);
     EXPECT_EQ(mainWindow.paletteRows.capacity, 32);

@@ -3,6 +3,8 @@
 // while the intro runs.
 #include "program_fixture.h"
 
+#include <string>
+
 #include "core/commands.h"
 #include "shell/windowproc.h"
 
@@ -89,20 +91,35 @@ TEST_F(IntroRunTest, theClockTimerRunsOnlyAfterTheIntro) {
     EXPECT_STREQ(mainWindow.previewClock->text, L"10:45");
 }
 
-TEST_F(IntroRunTest, systemCommandsAreSwallowedDuringTheIntroAndCloseTheProgramAfterIt) {
+TEST_F(IntroRunTest, systemCommandsAreSwallowedWhileTheIntroRuns) {
     for (WPARAM command : {SC_CLOSE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
         EXPECT_EQ(SendMessageW(hwnd, WM_SYSCOMMAND, command, 0), 0) << command;
         EXPECT_FALSE(offscreenRunUntilIdle()) << command;
+        EXPECT_FALSE(IsIconic(hwnd)) << command;
     }
-    offscreenCloseButton(hwnd);
-    EXPECT_FALSE(offscreenRunUntilIdle());
     RECT client = {};
     EXPECT_TRUE(GetClientRect(hwnd, &client));
+}
 
+// The close box and Alt+F4 do nothing during the intro and end the program with 0 after it.
+class CloseRequestTest : public ProgramTest, public ::testing::WithParamInterface<void (*)(HWND)> {};
+
+TEST_P(CloseRequestTest, closesTheProgramOnlyAfterTheIntro) {
+    GetParam()(hwnd);
+    EXPECT_FALSE(offscreenRunUntilIdle());
+    runUntil(500);
+    ASSERT_NE(mainWindow.introSpinner, nullptr);
     finishIntro();
-    offscreenCloseButton(hwnd);
+    GetParam()(hwnd);
     EXPECT_EQ(runMessageLoop(GetModuleHandleW(nullptr)), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseRequestTest,
+                         ::testing::Values([](HWND hwnd) { offscreenCloseButton(hwnd); },
+                                           [](HWND hwnd) { offscreenKey(hwnd, VK_F4, 0, true); }),
+                         [](const ::testing::TestParamInfo<void (*)(HWND)> &info) {
+                             return std::string(info.index == 0 ? "closeBox" : "altF4");
+                         });
 
 TEST_F(IntroRunTest, theWindowKeepsItsSizeDuringTheIntroAndStopsAtItsMinimumAfter) {
     offscreenResize(hwnd, 1000, 700);
