@@ -1,8 +1,12 @@
 // The GTK 3 backend's table: real top-level windows on X11 or Wayland.
 //   [X] windows, input, messages and system information (windows.cpp, input.cpp,
 //       messages.cpp, system.cpp)
-//   [ ] popup menus, dialogs, clipboard: their slots are still empty
+//   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp); at shutdown the
+//       clipboard's text goes to a clipboard manager
+//   [ ] dialogs: their slot is still empty
 #include "platform/linux/backend.h"
+#include "platform/linux/clipboard.h"
+#include "platform/linux/menus.h"
 #include "platform/linux/gtk/state.h"
 
 const Backend gtkBackend = {
@@ -21,8 +25,8 @@ const Backend gtkBackend = {
     gtkLocalTime,
     gtkScreenArea,
     gtkCursorPosition,
+    gtkStoreClipboard,
+    &gtkMenuBackend,
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    &gtkClipboardBackend,
 };

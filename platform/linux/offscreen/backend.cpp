@@ -1,8 +1,11 @@
 // The offscreen backend's table and its state: no display, a test clock,
 // input only from tests (control.h).
 //   [X] windows, messages and system information (windows.cpp, messages.cpp, system.cpp)
-//   [ ] popup menus, dialogs, clipboard: their slots are still empty
+//   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp)
+//   [ ] dialogs: their slot is still empty
 #include "platform/linux/backend.h"
+#include "platform/linux/clipboard.h"
+#include "platform/linux/menus.h"
 #include "platform/linux/offscreen/state.h"
 #include "platform/linux/window_internal.h"
 
@@ -37,9 +40,9 @@ const Backend offscreenBackend = {
     offscreenScreenArea,
     offscreenCursorPosition,
     nullptr,
+    &offscreenMenuBackend,
     nullptr,
-    nullptr,
-    nullptr,
+    &offscreenClipboardBackend,
 };
 
 OffscreenState &offscreenState() {

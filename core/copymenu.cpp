@@ -1,0 +1,114 @@
+// The right-click copy menu, the copy button's report, and putting text on
+// the clipboard.
+#include "core/copymenu.h"
+
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+
+#include "core/commands.h"
+#include "core/copytext.h"
+#include "screen/element.h"
+#include "shell/mainwindow.h"
+
+namespace {
+
+// Menu order; command 0 is the separator.
+struct CopyMenuEntry {
+    int commandId;
+    const WCHAR *chineseText;
+    const WCHAR *englishText;
+};
+
+const CopyMenuEntry COPY_MENU_ENTRIES[] = {
+    {CMD_COPY_HTML, L"复制HTML格式", L"Copy For HTML"},
+    {CMD_COPY_RGB, L"复制RGB颜色值", L"Copy For RGB"},
+    {CMD_COPY_CMYK, L"复制CMYK颜色值", L"Copy For CMYK"},
+    {CMD_COPY_HEX, L"复制十六进制", L"Copy For HEX"},
+    {CMD_COPY_DECIMAL, L"复制十进制", L"Copy For Decimal"},
+    {0, nullptr, nullptr},
+    {CMD_COPY_ALL, L"复制全部", L"Copy All Color"},
+};
+
+bool isColorFormatCommand(int commandId) {
+    return commandId >= CMD_COPY_HTML && commandId <= CMD_COPY_CMYK;
+}
+
+// The text with its terminator in a clipboard block, or null when there is no memory for it.
+HGLOBAL textBlock(const WCHAR *text, size_t length) {
+    if (length >= SIZE_MAX / sizeof(WCHAR))
+        return nullptr;
+    SIZE_T bytes = (length + 1) * sizeof(WCHAR);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_DDESHARE, bytes);
+    void *memory = block ? GlobalLock(block) : nullptr;
+    if (!memory) {
+        if (block)
+            GlobalFree(block);
+        return nullptr;
+    }
+    memset(memory, 0, bytes);
+    memcpy(memory, text, length * sizeof(WCHAR));
+    GlobalUnlock(block);
+    return block;
+}
+
+}  // namespace
+
+HMENU buildCopyMenu(MainWindow &window) {
+    HMENU menu = CreatePopupMenu();
+    bool chinese = window.language == CMD_LANG_CHINESE;
+    for (const CopyMenuEntry &entry : COPY_MENU_ENTRIES) {
+        if (entry.commandId == 0)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId),
+                        chinese ? entry.chineseText : entry.englishText);
+    }
+    return menu;
+}
+
+void showCopyMenu(MainWindow &window, ScreenElement *element) {
+    if (!element)
+        return;
+    // The colour as it is now: the menu's loop may run timers before a choice is made.
+    COLORREF color = element->backgroundColor;
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    HMENU menu = buildCopyMenu(window);
+    int chosen = static_cast<int>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window.hwnd, nullptr));
+    DestroyMenu(menu);
+    if (chosen == CMD_COPY_ALL) {
+        copySchemeReport(window);
+    } else if (isColorFormatCommand(chosen)) {
+        WCHAR text[COLOR_TEXT_CAPACITY];
+        formatColorText(chosen, color, text);
+        copyTextToClipboard(text);
+    }
+}
+
+void copySchemeReport(MainWindow &window) {
+    WCHAR report[SCHEME_REPORT_CAPACITY];
+    buildSchemeReport(window, report);
+    copyTextToClipboard(report);
+}
+
+// The block is ready before the clipboard is opened and emptied, so a failed
+// allocation leaves the user's clipboard as it was. Nothing to copy changes nothing either.
+void copyTextToClipboard(const WCHAR *text) {
+    size_t length = text ? wcslen(text) : 0;
+    if (length == 0)
+        return;
+    HGLOBAL block = textBlock(text, length);
+    if (!block)
+        return;
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    // Once accepted, the block belongs to the clipboard.
+    if (!SetClipboardData(CF_UNICODETEXT, block))
+        GlobalFree(block);
+    CloseClipboard();
+}

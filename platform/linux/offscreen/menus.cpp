@@ -1,0 +1,32 @@
+// Popup menus without a display: a menu records what it shows and returns
+// the choice a test has made (copycontrol.h).
+//   [X] the items, the point and the owner of every menu shown
+//   [X] the chosen id once, 0 (dismissed) when none was set or no item has it
+//   [ ] a nested message loop: the choice is there at once, so nothing waits
+#include "platform/linux/menus.h"
+#include "platform/linux/offscreen/copystate.h"
+#include "platform/linux/window_internal.h"
+
+namespace {
+
+bool hasItem(const MenuRecord &menu, UINT_PTR id) {
+    for (const MenuItem &item : menu.items) {
+        if (!item.separator && item.id == id)
+            return true;
+    }
+    return false;
+}
+
+UINT_PTR offscreenTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner) {
+    OffscreenCopyState &state = offscreenCopyState();
+    state.shownMenus.push_back(OffscreenShownMenu{menu.items, POINT{x, y}, owner->handle});
+    UINT_PTR chosen = state.menuChoice;
+    state.menuChoice = 0;
+    return chosen != 0 && hasItem(menu, chosen) ? chosen : 0;
+}
+
+}  // namespace
+
+const MenuBackend offscreenMenuBackend = {
+    offscreenTrackMenu,
+};
