@@ -3,9 +3,10 @@
 //       messages.cpp, system.cpp)
 //   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp); at shutdown the
 //       clipboard's text goes to a clipboard manager
-//   [ ] dialogs: their slot is still empty
+//   [X] modal dialogs (dialogs.cpp)
 #include "platform/linux/backend.h"
 #include "platform/linux/clipboard.h"
+#include "platform/linux/dialogs.h"
 #include "platform/linux/menus.h"
 #include "platform/linux/gtk/state.h"
 
@@ -27,6 +28,6 @@ const Backend gtkBackend = {
     gtkCursorPosition,
     gtkStoreClipboard,
     &gtkMenuBackend,
-    nullptr,
+    &gtkDialogBackend,
     &gtkClipboardBackend,
 };

@@ -2,9 +2,10 @@
 // input only from tests (control.h).
 //   [X] windows, messages and system information (windows.cpp, messages.cpp, system.cpp)
 //   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp)
-//   [ ] dialogs: their slot is still empty
+//   [X] modal dialogs (dialogs.cpp)
 #include "platform/linux/backend.h"
 #include "platform/linux/clipboard.h"
+#include "platform/linux/dialogs.h"
 #include "platform/linux/menus.h"
 #include "platform/linux/offscreen/state.h"
 #include "platform/linux/window_internal.h"
@@ -41,7 +42,7 @@ const Backend offscreenBackend = {
     offscreenCursorPosition,
     nullptr,
     &offscreenMenuBackend,
-    nullptr,
+    &offscreenDialogBackend,
     &offscreenClipboardBackend,
 };
 

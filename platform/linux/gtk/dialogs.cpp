@@ -1,0 +1,263 @@
+// Dialogs on GTK 3: a GtkWindow, modal and transient for its owner, whose
+// client area is a GtkLayout holding one widget per control at its box.
+//   [X] caption (UTF-8), no resizing, dialog type hint, placed where the records say
+//   [X] static text: a GtkLabel; buttons: a GtkButton, the default one drawn as such;
+//       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client area
+//   [X] link controls: a GtkLabel with the anchors as links; a click posts the anchor's
+//       index to the control, and the label never opens the address itself
+//   [X] Escape and Enter go to the dialog manager as keys; the close button as a close
+//       request; Tab and Space stay GTK's (focus moves, the focused button presses)
+//   [X] the template font: its family as the layer's fonts map it, at 12 pixels (9 points)
+//   [ ] tab order follows the controls' places, not the template; no mnemonics;
+//       moving the dialog is not reported to its record
+#include <string>
+
+#include "platform/linux/dialogs.h"
+#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gtk/state.h"
+#include "platform/linux/window_internal.h"
+
+namespace {
+
+// The family the layer's fonts give every Windows face, the template's "宋体"
+// included, at the template's 9 points on a 96 dpi screen.
+const char *const dialogStyle = "* { font-family: \"WenQuanYi Micro Hei\"; font-size: 12px; }";
+
+struct GtkDialogNative {
+    GtkWidget *window = nullptr;
+    GtkWidget *layout = nullptr;
+    GtkCssProvider *style = nullptr;
+};
+
+GtkDialogNative *nativeOf(DialogRecord *dialog) {
+    return dialog ? static_cast<GtkDialogNative *>(dialog->native) : nullptr;
+}
+
+GtkWidget *widgetOf(DialogControl *control) {
+    return control ? static_cast<GtkWidget *>(control->native) : nullptr;
+}
+
+std::string utf8Of(const std::wstring &text) {
+    static_assert(sizeof(wchar_t) == sizeof(gunichar), "the layer's WCHAR is UTF-32");
+    gchar *converted = g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text.c_str()),
+                                      static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
+    std::string result = converted ? converted : "";
+    g_free(converted);
+    return result;
+}
+
+std::string escaped(const std::wstring &text) {
+    std::string plain = utf8Of(text);
+    gchar *markup = g_markup_escape_text(plain.c_str(), static_cast<gssize>(plain.size()));
+    std::string result = markup;
+    g_free(markup);
+    return result;
+}
+
+// Each anchor's href is its index, so two anchors to one address stay apart;
+// the address itself is the tooltip.
+std::string pangoMarkupOf(const std::vector<LinkPiece> &pieces) {
+    std::string markup;
+    int index = 0;
+    for (const LinkPiece &piece : pieces) {
+        if (!piece.anchor) {
+            markup += escaped(piece.text);
+            continue;
+        }
+        markup += "<a href=\"" + std::to_string(index++) + "\" title=\"" + escaped(piece.url) + "\">";
+        markup += escaped(piece.text) + "</a>";
+    }
+    return markup;
+}
+
+std::wstring textOf(const DialogControl &control) {
+    const WindowRecord *window = findWindow(control.handle);
+    return window ? window->title : std::wstring();
+}
+
+// The font is inherited, so a button's label follows its button.
+void applyStyle(GtkWidget *widget, GtkCssProvider *style) {
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(style),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+void buttonClicked(GtkButton *, gpointer data) {
+    PostMessageW(static_cast<HWND>(data), LAYER_BM_CLICK, 0, 0);
+}
+
+gboolean linkActivated(GtkLabel *, const gchar *uri, gpointer data) {
+    gchar *end = nullptr;
+    guint64 index = g_ascii_strtoull(uri, &end, 10);
+    if (end && end != uri && *end == '\0')
+        PostMessageW(static_cast<HWND>(data), LAYER_LM_ACTIVATE, static_cast<WPARAM>(index), 0);
+    return TRUE;
+}
+
+GtkWidget *makeLabel(const DialogControl &control) {
+    GtkWidget *label = gtk_label_new(nullptr);
+    gtk_label_set_xalign(GTK_LABEL(label), 0);
+    gtk_label_set_yalign(GTK_LABEL(label), 0);
+    if (control.kind == DialogControlKind::Link) {
+        gtk_label_set_markup(GTK_LABEL(label), pangoMarkupOf(control.pieces).c_str());
+        gtk_label_set_track_visited_links(GTK_LABEL(label), FALSE);
+        g_signal_connect(label, "activate-link", G_CALLBACK(linkActivated), handleData(control.handle));
+    } else {
+        gtk_label_set_text(GTK_LABEL(label), utf8Of(textOf(control)).c_str());
+    }
+    return label;
+}
+
+GtkWidget *makeWidget(const DialogControl &control) {
+    switch (control.kind) {
+    case DialogControlKind::Button: {
+        GtkWidget *button = gtk_button_new_with_label(utf8Of(textOf(control)).c_str());
+        g_signal_connect(button, "clicked", G_CALLBACK(buttonClicked), handleData(control.handle));
+        return button;
+    }
+    case DialogControlKind::Picture: {
+        cairo_surface_t *surface = surfaceOfBitmap(control.bitmap);
+        return surface ? gtk_image_new_from_surface(surface) : gtk_image_new();
+    }
+    case DialogControlKind::Text:
+    case DialogControlKind::Link:
+    default:
+        return makeLabel(control);
+    }
+}
+
+void placeControl(GtkDialogNative *native, DialogControl &control) {
+    GtkWidget *widget = makeWidget(control);
+    control.native = widget;
+    const RECT &box = control.box;
+    gtk_widget_set_size_request(widget, box.right - box.left, box.bottom - box.top);
+    gtk_layout_put(GTK_LAYOUT(native->layout), widget, box.left, box.top);
+    applyStyle(widget, native->style);
+    const WindowRecord *window = findWindow(control.handle);
+    gtk_widget_set_visible(widget, window && window->visible);
+    if (control.defaultButton) {
+        gtk_widget_set_can_default(widget, TRUE);
+        gtk_widget_grab_default(widget);
+    }
+}
+
+gboolean closeRequested(GtkWidget *, GdkEvent *, gpointer data) {
+    if (WindowRecord *window = windowOfData(data))
+        deliverCloseRequest(window);
+    return TRUE;
+}
+
+// Escape and Enter belong to the dialog manager; every other key stays GTK's.
+gboolean keyEvent(GtkWidget *, GdkEventKey *event, gpointer data) {
+    UINT key = 0;
+    WCHAR character = 0;
+    if (event->keyval == GDK_KEY_Escape) {
+        key = VK_ESCAPE;
+        character = 0x1B;
+    } else if (event->keyval == GDK_KEY_Return || event->keyval == GDK_KEY_KP_Enter) {
+        key = VK_RETURN;
+        character = L'\r';
+    }
+    WindowRecord *window = windowOfData(data);
+    if (!key || !window)
+        return FALSE;
+    bool down = event->type == GDK_KEY_PRESS;
+    bool alt = (event->state & GDK_MOD1_MASK) != 0;
+    bool control = (event->state & GDK_CONTROL_MASK) != 0;
+    deliverKey(window, key, down ? character : 0, alt, control, down);
+    return TRUE;
+}
+
+GtkWindow *ownerWindow(HWND owner) {
+    GtkNativeWindow *native = nativeOf(findWindow(owner));
+    return native ? GTK_WINDOW(native->window) : nullptr;
+}
+
+void createDialog(DialogRecord *dialog) {
+    const WindowRecord *window = findWindow(dialog->handle);
+    if (!window)
+        return;
+    auto *native = new GtkDialogNative;
+    native->style = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(native->style, dialogStyle, -1, nullptr);
+    native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow *top = GTK_WINDOW(native->window);
+    gtk_window_set_title(top, utf8Of(window->title).c_str());
+    gtk_window_set_resizable(top, FALSE);
+    gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_DIALOG);
+    native->layout = gtk_layout_new(nullptr, nullptr);
+    gtk_widget_set_size_request(native->layout, dialog->clientWidth, dialog->clientHeight);
+    gtk_container_add(GTK_CONTAINER(native->window), native->layout);
+    applyStyle(native->window, native->style);
+    gtk_widget_show(native->layout);
+    dialog->native = native;
+    for (DialogControl &control : dialog->controls)
+        placeControl(native, control);
+    gpointer data = handleData(dialog->handle);
+    g_signal_connect(native->window, "delete-event", G_CALLBACK(closeRequested), data);
+    g_signal_connect(native->window, "key-press-event", G_CALLBACK(keyEvent), data);
+    g_signal_connect(native->window, "key-release-event", G_CALLBACK(keyEvent), data);
+}
+
+void showDialog(DialogRecord *dialog, DialogControl *focus) {
+    GtkDialogNative *native = nativeOf(dialog);
+    const WindowRecord *window = findWindow(dialog->handle);
+    if (!native || !window)
+        return;
+    GtkWindow *top = GTK_WINDOW(native->window);
+    if (GtkWindow *owner = ownerWindow(dialog->owner))
+        gtk_window_set_transient_for(top, owner);
+    gtk_window_set_modal(top, TRUE);
+    gtk_window_move(top, window->outer.left, window->outer.top);
+    if (GtkWidget *widget = widgetOf(focus))
+        gtk_widget_grab_focus(widget);
+    gtk_widget_show(native->window);
+}
+
+void destroyDialog(DialogRecord *dialog) {
+    GtkDialogNative *native = nativeOf(dialog);
+    if (!native)
+        return;
+    dialog->native = nullptr;
+    for (DialogControl &control : dialog->controls) {
+        if (GtkWidget *widget = widgetOf(&control))
+            g_signal_handlers_disconnect_by_data(widget, handleData(control.handle));
+        control.native = nullptr;
+    }
+    g_signal_handlers_disconnect_by_data(native->window, handleData(dialog->handle));
+    gtk_widget_destroy(native->window);
+    g_object_unref(native->style);
+    delete native;
+}
+
+void captionChanged(DialogRecord *dialog) {
+    GtkDialogNative *native = nativeOf(dialog);
+    const WindowRecord *window = findWindow(dialog->handle);
+    if (native && window)
+        gtk_window_set_title(GTK_WINDOW(native->window), utf8Of(window->title).c_str());
+}
+
+void controlChanged(DialogRecord *, DialogControl *control) {
+    GtkWidget *widget = widgetOf(control);
+    if (!widget)
+        return;
+    switch (control->kind) {
+    case DialogControlKind::Button:
+        gtk_button_set_label(GTK_BUTTON(widget), utf8Of(textOf(*control)).c_str());
+        break;
+    case DialogControlKind::Link:
+        gtk_label_set_markup(GTK_LABEL(widget), pangoMarkupOf(control->pieces).c_str());
+        break;
+    case DialogControlKind::Text:
+        gtk_label_set_text(GTK_LABEL(widget), utf8Of(textOf(*control)).c_str());
+        break;
+    case DialogControlKind::Picture:
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+const DialogBackend gtkDialogBackend = {
+    createDialog, showDialog, destroyDialog, captionChanged, controlChanged,
+};
