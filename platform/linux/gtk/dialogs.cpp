@@ -15,6 +15,7 @@
 #include "platform/linux/dialogs.h"
 #include "platform/linux/gdi_internal.h"
 #include "platform/linux/gtk/state.h"
+#include "platform/linux/textconvert.h"
 #include "platform/linux/window_internal.h"
 
 namespace {
@@ -37,17 +38,8 @@ GtkWidget *widgetOf(DialogControl *control) {
     return control ? static_cast<GtkWidget *>(control->native) : nullptr;
 }
 
-std::string utf8Of(const std::wstring &text) {
-    static_assert(sizeof(wchar_t) == sizeof(gunichar), "the layer's WCHAR is UTF-32");
-    gchar *converted = g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text.c_str()),
-                                      static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
-    std::string result = converted ? converted : "";
-    g_free(converted);
-    return result;
-}
-
 std::string escaped(const std::wstring &text) {
-    std::string plain = utf8Of(text);
+    std::string plain = utf8FromWide(text);
     gchar *markup = g_markup_escape_text(plain.c_str(), static_cast<gssize>(plain.size()));
     std::string result = markup;
     g_free(markup);
@@ -102,7 +94,7 @@ GtkWidget *makeLabel(const DialogControl &control) {
         gtk_label_set_track_visited_links(GTK_LABEL(label), FALSE);
         g_signal_connect(label, "activate-link", G_CALLBACK(linkActivated), handleData(control.handle));
     } else {
-        gtk_label_set_text(GTK_LABEL(label), utf8Of(textOf(control)).c_str());
+        gtk_label_set_text(GTK_LABEL(label), utf8FromWide(textOf(control)).c_str());
     }
     return label;
 }
@@ -110,7 +102,7 @@ GtkWidget *makeLabel(const DialogControl &control) {
 GtkWidget *makeWidget(const DialogControl &control) {
     switch (control.kind) {
     case DialogControlKind::Button: {
-        GtkWidget *button = gtk_button_new_with_label(utf8Of(textOf(control)).c_str());
+        GtkWidget *button = gtk_button_new_with_label(utf8FromWide(textOf(control)).c_str());
         g_signal_connect(button, "clicked", G_CALLBACK(buttonClicked), handleData(control.handle));
         return button;
     }
@@ -181,7 +173,7 @@ void createDialog(DialogRecord *dialog) {
     gtk_css_provider_load_from_data(native->style, dialogStyle, -1, nullptr);
     native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow *top = GTK_WINDOW(native->window);
-    gtk_window_set_title(top, utf8Of(window->title).c_str());
+    gtk_window_set_title(top, utf8FromWide(window->title).c_str());
     gtk_window_set_resizable(top, FALSE);
     gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_DIALOG);
     native->layout = gtk_layout_new(nullptr, nullptr);
@@ -233,7 +225,7 @@ void captionChanged(DialogRecord *dialog) {
     GtkDialogNative *native = nativeOf(dialog);
     const WindowRecord *window = findWindow(dialog->handle);
     if (native && window)
-        gtk_window_set_title(GTK_WINDOW(native->window), utf8Of(window->title).c_str());
+        gtk_window_set_title(GTK_WINDOW(native->window), utf8FromWide(window->title).c_str());
 }
 
 void controlChanged(DialogRecord *, DialogControl *control) {
@@ -242,13 +234,13 @@ void controlChanged(DialogRecord *, DialogControl *control) {
         return;
     switch (control->kind) {
     case DialogControlKind::Button:
-        gtk_button_set_label(GTK_BUTTON(widget), utf8Of(textOf(*control)).c_str());
+        gtk_button_set_label(GTK_BUTTON(widget), utf8FromWide(textOf(*control)).c_str());
         break;
     case DialogControlKind::Link:
         gtk_label_set_markup(GTK_LABEL(widget), pangoMarkupOf(control->pieces).c_str());
         break;
     case DialogControlKind::Text:
-        gtk_label_set_text(GTK_LABEL(widget), utf8Of(textOf(*control)).c_str());
+        gtk_label_set_text(GTK_LABEL(widget), utf8FromWide(textOf(*control)).c_str());
         break;
     case DialogControlKind::Picture:
     default:
