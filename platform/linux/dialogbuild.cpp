@@ -11,6 +11,7 @@
 //   [X] controls "Static" (text; SS_BITMAP: a bitmap resource at its own pixel
 //       size, as the control sizes itself), "Button" (BS_DEFPUSHBUTTON marks the
 //       default), "SysLink" (text in link markup)
+//   [X] teardown: messages still posted to the dialog or its controls go with them
 //   [ ] other control classes (the dialog is not made), dialog menus and classes,
 //       templates in memory, WM_SETFONT to the controls
 #include <cairo.h>
@@ -157,6 +158,18 @@ DialogControl makeControl(const DialogItemTemplate &item, DialogControlKind kind
     return control;
 }
 
+// Messages still posted to the dialog or its controls go with them.
+void forgetPostedMessages(const DialogRecord &dialog) {
+    auto &posted = windowLayer().posted;
+    for (auto it = posted.begin(); it != posted.end();) {
+        HWND target = it->message.hwnd;
+        bool ours = target == dialog.handle;
+        for (const DialogControl &control : dialog.controls)
+            ours = ours || target == control.handle;
+        it = ours ? posted.erase(it) : it + 1;
+    }
+}
+
 }  // namespace
 
 DialogRecord *buildDialog(const DialogTemplate &source, HWND owner, DLGPROC procedure) {
@@ -190,6 +203,7 @@ INT_PTR tearDownDialog(HWND hwnd) {
         return 0;
     if (const DialogBackend *native = backend().dialogs)
         native->destroyDialog(dialog);
+    forgetPostedMessages(*dialog);
     std::vector<DialogControl> controls = std::move(dialog->controls);
     dialog->controls.clear();
     for (DialogControl &control : controls) {

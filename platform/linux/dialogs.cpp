@@ -13,7 +13,7 @@
 //   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
 //       control's anchor sends WM_NOTIFY NM_CLICK with an NMLINK (index, id, address)
 //       and opens nothing itself
-//   [X] EndDialog, GetDlgItem, SetDlgItemTextW (through WM_SETTEXT, so the control
+//   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW (through WM_SETTEXT, so the control
 //       shows the new text; a link control reads its markup again)
 //   [X] SetWindowLongW and GetWindowLongW GWL_STYLE on any window record: the style
 //       is stored and read back
@@ -29,6 +29,7 @@
 namespace {
 
 enum {
+    LAYER_WM_NULL = 0x0000,
     LAYER_LIF_ITEMINDEX = 0x01,
     LAYER_LIF_ITEMID = 0x04,
     LAYER_LIF_URL = 0x08,
@@ -239,6 +240,8 @@ BOOL EndDialog(HWND hwnd, INT_PTR result) {
         return FALSE;
     dialog->ended = true;
     dialog->result = result;
+    // Wakes the dialog's loop when this ran outside a message it dispatched.
+    PostMessageW(hwnd, LAYER_WM_NULL, 0, 0);
     return TRUE;
 }
 

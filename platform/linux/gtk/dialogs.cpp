@@ -1,6 +1,7 @@
 // Dialogs on GTK 3: a GtkWindow, modal and transient for its owner, whose
 // client area is a GtkLayout holding one widget per control at its box.
-//   [X] caption (UTF-8), no resizing, dialog type hint, placed where the records say
+//   [X] caption (UTF-8), no resizing, dialog type hint, a frame that only moves and
+//       closes, placed where the records say
 //   [X] static text: a GtkLabel; buttons: a GtkButton, the default one drawn as such;
 //       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client area
 //   [X] link controls: a GtkLabel with the anchors as links; a click posts the anchor's
@@ -202,6 +203,10 @@ void showDialog(DialogRecord *dialog, DialogControl *focus) {
     gtk_window_move(top, window->outer.left, window->outer.top);
     if (GtkWidget *widget = widgetOf(focus))
         gtk_widget_grab_focus(widget);
+    // A modal frame: it moves and closes, nothing else.
+    gtk_widget_realize(native->window);
+    gdk_window_set_functions(gtk_widget_get_window(native->window),
+                             static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
     gtk_widget_show(native->window);
 }
 
