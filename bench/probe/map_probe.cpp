@@ -2,12 +2,11 @@
 // window is mapped, and its private memory once it has settled.
 //
 // Usage: map_probe SETTLE_MS PROGRAM [ARGS...]
-// Prints: mapped_ms=... private_kb=...
+// Prints: mapped_ms=... private_kb=... dirty_kb=... (private = clean + dirty)
 #include <X11/Xlib.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,21 +17,30 @@ static double nowMs() {
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-static long privateKb(pid_t pid) {
+struct PrivateMemory {
+    long clean = -1;
+    long dirty = -1;
+};
+
+// Private_Clean counts file pages no other process maps at that moment, so it
+// moves with what else runs; Private_Dirty does not.
+static PrivateMemory privateMemory(pid_t pid) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/smaps_rollup", static_cast<int>(pid));
+    PrivateMemory memory;
     FILE *file = fopen(path, "r");
     if (!file)
-        return -1;
+        return memory;
     char line[256];
-    long total = 0;
     while (fgets(line, sizeof line, file)) {
         long kb = 0;
-        if (strncmp(line, "Private_", 8) == 0 && sscanf(strchr(line, ':') + 1, "%ld", &kb) == 1)
-            total += kb;
+        if (sscanf(line, "Private_Clean: %ld", &kb) == 1)
+            memory.clean = kb;
+        else if (sscanf(line, "Private_Dirty: %ld", &kb) == 1)
+            memory.dirty = kb;
     }
     fclose(file);
-    return total;
+    return memory;
 }
 
 static bool childExited(pid_t child) {
@@ -80,8 +88,8 @@ int main(int argc, char **argv) {
         return 1;
     }
     usleep(static_cast<useconds_t>(settleMs) * 1000);
-    long memory = privateKb(child);
-    printf("mapped_ms=%.1f private_kb=%ld\n", mapped - start, memory);
+    PrivateMemory memory = privateMemory(child);
+    printf("mapped_ms=%.1f private_kb=%ld dirty_kb=%ld\n", mapped - start, memory.clean + memory.dirty, memory.dirty);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
