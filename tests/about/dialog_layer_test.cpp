@@ -1,0 +1,362 @@
+// The layer's modal dialogs on the offscreen platform, with a recording
+// dialog procedure: what reaches the procedure, how the dialog ends, what the
+// owner gets meanwhile, and where the controls go.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/linux/offscreen/control.h"
+#include "platform/linux/offscreen/dialogcontrol.h"
+#include "platform/linux/window_internal.h"
+#include "window/window_fixture.h"
+
+namespace {
+
+const int ABOUT_TEMPLATE = 103;
+const int PUBLISHER_LINK = 1000;
+const int AUTHOR_LINK = 1001;
+const LPARAM INIT_VALUE = 4242;
+const wchar_t *const PUBLISHER_SITE = L"https://learn.microsoft.com/en-us/windows/win32/";
+const wchar_t *const AUTHOR_SITE = L"https://www.cairographics.org/";
+
+// What the recording procedure saw, and what it does.
+struct DialogScript {
+    std::vector<RecordedMessage> messages;
+    std::vector<NMLINK> links;
+    // Ends the dialog with this result from WM_INITDIALOG when not 0.
+    INT_PTR endDuringInit = 0;
+};
+
+DialogScript &script() {
+    static DialogScript current;
+    return current;
+}
+
+INT_PTR CALLBACK recordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    script().messages.push_back({dialog, message, wParam, lParam});
+    switch (message) {
+    case WM_INITDIALOG:
+        if (script().endDuringInit)
+            EndDialog(dialog, script().endDuringInit);
+        return TRUE;
+    case WM_NOTIFY:
+        script().links.push_back(*reinterpret_cast<const NMLINK *>(lParam));
+        return FALSE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+class DialogLayerTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        script() = DialogScript();
+        owner = createTestWindow();
+        recordedMessages().clear();
+    }
+
+    void TearDown() override {
+        offscreenWhenDialogShown(nullptr);
+        WindowTest::TearDown();
+    }
+
+    // Opens the About template with the recording procedure; action runs once it is up.
+    INT_PTR runDialog(std::function<void(HWND)> action) {
+        offscreenWhenDialogShown(std::move(action));
+        return DialogBoxParamW(nullptr, MAKEINTRESOURCEW(ABOUT_TEMPLATE), owner, recordingDialogProc, INIT_VALUE);
+    }
+
+    std::vector<RecordedMessage> sent(UINT message) const {
+        std::vector<RecordedMessage> found;
+        for (const RecordedMessage &recorded : script().messages)
+            if (recorded.message == message)
+                found.push_back(recorded);
+        return found;
+    }
+
+    int ownerMessages(UINT message) const {
+        int count = 0;
+        for (const RecordedMessage &recorded : recordedMessages())
+            count += recorded.hwnd == owner && recorded.message == message;
+        return count;
+    }
+
+    HWND owner = nullptr;
+};
+
+TEST_F(DialogLayerTest, initDialogBringsTheInitValueAndTheFirstTabStop) {
+    HWND okButton = nullptr;
+    INT_PTR result = runDialog([&](HWND dialog) {
+        okButton = GetDlgItem(dialog, IDOK);
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_FALSE(script().messages.empty());
+    const RecordedMessage &init = script().messages.front();
+    EXPECT_EQ(init.message, static_cast<UINT>(WM_INITDIALOG));
+    EXPECT_EQ(init.lParam, INIT_VALUE);
+    ASSERT_NE(okButton, nullptr);
+    EXPECT_EQ(init.wParam, reinterpret_cast<WPARAM>(okButton)) << "the button is the template's first tab stop";
+}
+
+struct Ending {
+    const char *name;
+    std::function<void(HWND)> act;
+    WORD command;
+    bool fromButton;
+};
+
+void PrintTo(const Ending &ending, std::ostream *out) {
+    *out << ending.name;
+}
+
+class DialogEndingTest : public DialogLayerTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(DialogEndingTest, reachesTheProcedureAsAClickedCommand) {
+    HWND button = nullptr;
+    INT_PTR result = runDialog([&](HWND dialog) {
+        button = GetDlgItem(dialog, IDOK);
+        GetParam().act(dialog);
+    });
+    EXPECT_EQ(result, GetParam().command);
+    std::vector<RecordedMessage> commands = sent(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, MAKEWPARAM(GetParam().command, 0)) << "BN_CLICKED in the high word";
+    EXPECT_EQ(commands[0].lParam, GetParam().fromButton ? reinterpret_cast<LPARAM>(button) : 0);
+    EXPECT_EQ(offscreenActiveDialog(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, DialogEndingTest,
+    ::testing::Values(
+        Ending{"okButton", [](HWND dialog) { offscreenPressButton(dialog, IDOK); }, IDOK, true},
+        Ending{"enterKey", [](HWND dialog) { offscreenKey(dialog, VK_RETURN, L'\r'); }, IDOK, true},
+        Ending{"enterOnALinkControl",
+               [](HWND dialog) { offscreenKey(GetDlgItem(dialog, PUBLISHER_LINK), VK_RETURN, L'\r'); }, IDOK, true},
+        Ending{"escapeKey", [](HWND dialog) { offscreenKey(dialog, VK_ESCAPE, 0x1B); }, IDCANCEL, false},
+        Ending{"closeButton", [](HWND dialog) { offscreenCloseButton(dialog); }, IDCANCEL, false},
+        Ending{"altF4", [](HWND dialog) { offscreenKey(dialog, VK_F4, 0, true); }, IDCANCEL, false}),
+    [](const ::testing::TestParamInfo<Ending> &info) { return std::string(info.param.name); });
+
+struct AnchorClick {
+    int control;
+    int anchor;
+    const wchar_t *url;
+};
+
+void PrintTo(const AnchorClick &click, std::ostream *out) {
+    *out << click.control << "/" << click.anchor;
+}
+
+class AnchorClickTest : public DialogLayerTest, public ::testing::WithParamInterface<AnchorClick> {};
+
+TEST_P(AnchorClickTest, sendsNmClickWithTheAnchorsIndexAndAddress) {
+    HWND link = nullptr;
+    runDialog([&](HWND dialog) {
+        link = GetDlgItem(dialog, GetParam().control);
+        EXPECT_TRUE(offscreenClickLink(dialog, GetParam().control, GetParam().anchor));
+        offscreenPressButton(dialog, IDOK);
+    });
+    ASSERT_EQ(script().links.size(), 1u);
+    const NMLINK &sentLink = script().links[0];
+    EXPECT_EQ(sentLink.hdr.hwndFrom, link);
+    EXPECT_EQ(sentLink.hdr.idFrom, static_cast<UINT_PTR>(GetParam().control));
+    EXPECT_EQ(sentLink.hdr.code, NM_CLICK);
+    EXPECT_EQ(sentLink.item.iLink, GetParam().anchor);
+    EXPECT_STREQ(sentLink.item.szUrl, GetParam().url);
+    EXPECT_EQ(sent(WM_NOTIFY)[0].wParam, static_cast<WPARAM>(GetParam().control));
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, AnchorClickTest,
+                         ::testing::Values(AnchorClick{PUBLISHER_LINK, 0, PUBLISHER_SITE},
+                                           AnchorClick{PUBLISHER_LINK, 1, PUBLISHER_SITE},
+                                           AnchorClick{AUTHOR_LINK, 0, AUTHOR_SITE},
+                                           AnchorClick{AUTHOR_LINK, 1, AUTHOR_SITE}),
+                         [](const ::testing::TestParamInfo<AnchorClick> &info) {
+                             return "control" + std::to_string(info.param.control) + "anchor" +
+                                    std::to_string(info.param.anchor);
+                         });
+
+TEST_F(DialogLayerTest, clicksBesideTheAnchorsSendNothing) {
+    runDialog([&](HWND dialog) {
+        EXPECT_FALSE(offscreenClickLink(dialog, PUBLISHER_LINK, 2));
+        EXPECT_FALSE(offscreenClickLink(dialog, IDOK, 0));
+        EXPECT_FALSE(offscreenPressButton(dialog, PUBLISHER_LINK));
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_TRUE(script().links.empty());
+    EXPECT_EQ(sent(WM_COMMAND).size(), 1u);
+}
+
+TEST_F(DialogLayerTest, ownerKeepsItsTimersAndPaintsButGetsNoInput) {
+    SetTimer(owner, 7, 100, nullptr);
+    DWORD opened = offscreenClock();
+    runDialog([&](HWND dialog) {
+        offscreenScheduleAt(opened + 50, [&] {
+            offscreenClick(owner, 10, 10);
+            offscreenKey(owner, 'A', L'a');
+            offscreenAltCharacter(owner, L'/');
+            offscreenCloseButton(owner);
+            InvalidateRect(owner, nullptr, FALSE);
+        });
+        offscreenScheduleAt(opened + 450, [dialog] { offscreenPressButton(dialog, IDOK); });
+    });
+    EXPECT_GE(ownerMessages(WM_TIMER), 4);
+    EXPECT_GE(ownerMessages(WM_PAINT), 1);
+    for (UINT input : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_CHAR, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSCOMMAND})
+        EXPECT_EQ(ownerMessages(input), 0) << "message " << input;
+
+    offscreenClick(owner, 10, 10);
+    pumpAvailable();
+    EXPECT_EQ(ownerMessages(WM_LBUTTONDOWN), 1) << "the owner takes input again once the dialog is gone";
+}
+
+int mulDiv(int value, int numerator, int denominator) {
+    return (value * numerator * 2 + denominator) / (2 * denominator);
+}
+
+TEST_F(DialogLayerTest, dialogUnitsFollowTheTemplateFontAndThePictureKeepsItsSize) {
+    LOGFONTW description = {};
+    description.lfHeight = -12;
+    wcscpy(description.lfFaceName, L"宋体");
+    HFONT font = CreateFontIndirectW(&description);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, font);
+    RECT letters = {0, 0, 0, 0};
+    DrawTextW(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    DeleteDC(dc);
+    DeleteObject(font);
+    int unitX = (letters.right / 26 + 1) / 2;
+    int unitY = letters.bottom;
+    ASSERT_GT(unitX, 0);
+
+    RECT client = {}, outer = {}, button = {}, picture = {}, work = {};
+    runDialog([&](HWND dialog) {
+        GetClientRect(dialog, &client);
+        outer = findWindow(dialog)->outer;
+        button = offscreenControlBox(GetDlgItem(dialog, IDOK));
+        picture = offscreenControlBox(offscreenDialogControls(dialog).at(3));
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(client.right, mulDiv(206, unitX, 4));
+    EXPECT_EQ(client.bottom, mulDiv(135, unitY, 8));
+    EXPECT_EQ(button.left, mulDiv(71, unitX, 4));
+    EXPECT_EQ(button.top, mulDiv(104, unitY, 8));
+    EXPECT_EQ(button.right - button.left, mulDiv(64, unitX, 4));
+    EXPECT_EQ(button.bottom - button.top, mulDiv(19, unitY, 8));
+    EXPECT_EQ(picture.left, 0);
+    EXPECT_EQ(picture.top, 0);
+    EXPECT_EQ(picture.right, 450) << "the banner's own width, not 300 dialog units";
+    EXPECT_EQ(picture.bottom, 80);
+
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    // Centred in the work area, give or take the odd pixel.
+    EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
+    EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
+}
+
+struct Failure {
+    const char *name;
+    LPCWSTR templateName;
+    bool ownerIsWindow;
+    INT_PTR result;
+};
+
+void PrintTo(const Failure &failure, std::ostream *out) {
+    *out << failure.name;
+}
+
+class DialogFailureTest : public DialogLayerTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(DialogFailureTest, returnsTheDocumentedValueWithoutOpening) {
+    HWND chosenOwner = GetParam().ownerIsWindow ? owner : reinterpret_cast<HWND>(0x7770);
+    INT_PTR result = DialogBoxParamW(nullptr, GetParam().templateName, chosenOwner, recordingDialogProc, 0);
+    EXPECT_EQ(result, GetParam().result);
+    EXPECT_TRUE(script().messages.empty());
+    EXPECT_EQ(offscreenActiveDialog(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, DialogFailureTest,
+                         ::testing::Values(Failure{"unknownTemplate", MAKEINTRESOURCEW(999), true, -1},
+                                           Failure{"templateByName", L"ABOUTBOX", true, -1},
+                                           Failure{"ownerIsNoWindow", MAKEINTRESOURCEW(ABOUT_TEMPLATE), false, 0}),
+                         [](const ::testing::TestParamInfo<Failure> &info) { return std::string(info.param.name); });
+
+TEST_F(DialogLayerTest, quitMessageEndsTheDialogAndReachesTheOuterLoop) {
+    INT_PTR result = runDialog([](HWND) { PostQuitMessage(5); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(offscreenActiveDialog(), nullptr);
+    MSG msg = {};
+    EXPECT_EQ(GetMessageW(&msg, nullptr, 0, 0), FALSE);
+    EXPECT_EQ(msg.wParam, 5u);
+}
+
+TEST_F(DialogLayerTest, endDialogDuringInitNeverShowsTheDialog) {
+    script().endDuringInit = 9;
+    bool shown = false;
+    EXPECT_EQ(runDialog([&](HWND) { shown = true; }), 9);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(offscreenActiveDialog(), nullptr);
+}
+
+TEST_F(DialogLayerTest, textAndStyleCallsReachTheControls) {
+    HWND dialog = nullptr;
+    runDialog([&](HWND opened) {
+        dialog = opened;
+        HWND link = GetDlgItem(dialog, PUBLISHER_LINK);
+        const wchar_t *markup = L"Go <a href=\"https://x.example/\">there</a>";
+        EXPECT_TRUE(SetDlgItemTextW(dialog, PUBLISHER_LINK, markup));
+        WCHAR text[100] = {};
+        EXPECT_EQ(GetWindowTextW(link, text, 100), static_cast<int>(wcslen(markup)));
+        EXPECT_STREQ(text, markup);
+        EXPECT_EQ(offscreenShownText(link), L"Go there");
+        EXPECT_TRUE(offscreenClickLink(dialog, PUBLISHER_LINK, 0));
+
+        // WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LWS_TRANSPARENT | LWS_IGNORERETURN | LWS_USEVISUALSTYLE.
+        EXPECT_EQ(SetWindowLongW(link, GWL_STYLE, 0x50010000), 0x5003000B);
+        EXPECT_EQ(GetWindowLongW(link, GWL_STYLE), 0x50010000);
+        EXPECT_EQ(GetWindowLongW(link, -20), 0) << "only GWL_STYLE is kept";
+
+        EXPECT_TRUE(SetWindowTextW(dialog, L"Title"));
+        EXPECT_EQ(offscreenWindowText(dialog), L"Title");
+        EXPECT_EQ(GetDlgItem(dialog, 4242), nullptr);
+        EXPECT_FALSE(SetDlgItemTextW(dialog, 4242, L"x"));
+        EXPECT_FALSE(EndDialog(owner, 1)) << "the owner is no dialog";
+        EXPECT_EQ(GetDlgItem(owner, IDOK), nullptr);
+        offscreenPressButton(dialog, IDOK);
+    });
+    ASSERT_EQ(script().links.size(), 1u);
+    EXPECT_STREQ(script().links[0].item.szUrl, L"https://x.example/");
+    WCHAR text[10] = {};
+    EXPECT_EQ(GetWindowTextW(dialog, text, 10), 0) << "the dialog's records go when it ends";
+    EXPECT_EQ(GetDlgItem(dialog, IDOK), nullptr);
+}
+
+TEST_F(DialogLayerTest, eachOpeningStartsAgainFromTheTemplate) {
+    runDialog([](HWND dialog) {
+        SetWindowTextW(dialog, L"changed");
+        SetDlgItemTextW(dialog, IDOK, L"changed");
+        offscreenPressButton(dialog, IDOK);
+    });
+    std::wstring caption, button;
+    runDialog([&](HWND dialog) {
+        caption = offscreenWindowText(dialog);
+        button = offscreenWindowText(GetDlgItem(dialog, IDOK));
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(caption, L"关于");
+    EXPECT_EQ(button, L"确定");
+}
+
+}  // namespace
