@@ -179,9 +179,18 @@ def press_alt_f4(window):
 
 def case_close():
     manager = start_window_manager()
-    program = start_program()
-    window = find_window(program)
-    press_alt_f4(window)
+    # A loaded machine may take longer than the intro to deliver the key; then try again.
+    for _ in range(3):
+        program = start_program()
+        window = find_window(program)
+        found = time.monotonic()
+        press_alt_f4(window)
+        if time.monotonic() - found < 0.6:
+            break
+        program.kill()
+        program.wait()
+    else:
+        fail("could not press Alt+F4 while the intro ran")
     time.sleep(AFTER_INTRO)
     if program.poll() is not None:
         fail("Alt+F4 during the intro closed the program")
