@@ -13,8 +13,9 @@
 //   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
 //       control's anchor sends WM_NOTIFY NM_CLICK with an NMLINK (index, id, address)
 //       and opens nothing itself
-//   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW (through WM_SETTEXT, so the control
-//       shows the new text; a link control reads its markup again)
+//   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
+//       (through WM_SETTEXT, so the control shows the new text; a link control reads
+//       its markup again)
 //   [X] SetWindowLongW and GetWindowLongW GWL_STYLE on any window record: the style
 //       is stored and read back
 //   [ ] WS_VISIBLE through SetWindowLongW (visibility follows ShowWindow only), a
@@ -211,9 +212,8 @@ LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 INT_PTR DialogBoxParamW(HINSTANCE, LPCWSTR templateName, HWND owner, DLGPROC dialogProc, LPARAM initParam) {
     const DialogBackend *native = backend().dialogs;
-    const DialogTemplate *source =
-        IS_INTRESOURCE(templateName) ? findResourceDialog(static_cast<unsigned>(reinterpret_cast<uintptr_t>(templateName)))
-                                     : nullptr;
+    unsigned id = static_cast<unsigned>(reinterpret_cast<uintptr_t>(templateName));
+    const DialogTemplate *source = IS_INTRESOURCE(templateName) ? findResourceDialog(id) : nullptr;
     if (!native || !source)
         return -1;
     if (owner && !findWindow(owner))
