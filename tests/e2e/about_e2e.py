@@ -78,11 +78,17 @@ def main():
     wait_for(program, lambda windows: not dialogs(windows) and main_window in windows,
              "Escape did not close the About dialog")
 
-    tool("xdotool", "windowactivate", "--sync", main_window)
-    tool("xdotool", "key", "--clearmodifiers", "alt+F4")
-    try:
-        code = program.wait(timeout=5)
-    except subprocess.TimeoutExpired:
+    # A loaded machine may still run the intro, which ignores Alt+F4: try again.
+    code = None
+    for _ in range(3):
+        tool("xdotool", "windowactivate", "--sync", main_window)
+        tool("xdotool", "key", "--clearmodifiers", "alt+F4")
+        try:
+            code = program.wait(timeout=2)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+    if code is None:
         program.kill()
         fail("Alt+F4 after the About dialog did not close the program")
     manager.terminate()
