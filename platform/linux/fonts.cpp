@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unistd.h>
 #include <cwctype>
 
 #include "platform/linux/gdi_private.h"
@@ -29,6 +30,8 @@ namespace {
 const char *const renderingRules = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
   <match target="font">
     <edit name="antialias" mode="assign"><bool>true</bool></edit>
     <edit name="hinting" mode="assign"><bool>true</bool></edit>
@@ -131,9 +134,19 @@ double emHeightOf(LONG height, const Proportions &proportions) {
     return std::clamp(em, 1.0, largestEmHeight);
 }
 
-// The file of a family, found through the system's configuration; empty when
-// the family is not installed.
+// Where the Debian package puts the one family we map to. Looking there first
+// spares start-up the parsing of the whole system font configuration.
+const char *const packagedFiles[][2] = {
+    {"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+};
+
+// The file of a family: its packaged place, else found through the system's
+// configuration; empty when the family is not installed.
 std::string fileOfFamily(const char *family) {
+    for (const auto &[name, path] : packagedFiles) {
+        if (strcmp(name, family) == 0 && access(path, R_OK) == 0)
+            return path;
+    }
     std::string file;
     FcPattern *pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
@@ -154,6 +167,13 @@ std::string fileOfFamily(const char *family) {
     return file;
 }
 
+// Adds the folder of a font file: folders have caches that fc-cache keeps, so
+// nothing is scanned at start-up, where a single file would be.
+void addFontFolder(FcConfig *config, const std::string &file) {
+    std::string folder = file.substr(0, file.find_last_of('/'));
+    FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(folder.c_str()));
+}
+
 // A font configuration of our own holding only the families we map to, so
 // neither the user's font settings nor other installed fonts change what GDI
 // text looks like. Without those families, the system's configuration serves.
@@ -163,9 +183,9 @@ void useOwnFontConfiguration(PangoFontMap *fontMap) {
         return;
     FcConfig *config = FcConfigCreate();
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(renderingRules), FcTrue);
-    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(cjkFile.c_str()));
+    addFontFolder(config, cjkFile);
     if (uiFile != cjkFile)
-        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(uiFile.c_str()));
+        addFontFolder(config, uiFile);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
     FcConfigDestroy(config);
 }
