@@ -78,17 +78,20 @@ void allocatePicture(WindowRecord *window) {
     int scale = backend().deviceScale(window);
     int width = clientWidth(*window) > 0 ? clientWidth(*window) : 1;
     int height = clientHeight(*window) > 0 ? clientHeight(*window) : 1;
-    cairo_surface_t *picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
+    // The first picture is left as it is made: the first WM_PAINT covers it
+    // before anything shows it, and touching it now would only delay the
+    // window's appearance.
+    cairo_surface_t *picture = createPictureSurface(width * scale, height * scale, false);
     cairo_surface_set_device_scale(picture, scale, scale);
-    // What was drawn stays where it was, as on a resized window; the rest starts white.
-    cairo_t *cr = cairo_create(picture);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
     if (window->picture) {
+        // What was drawn stays where it was, as on a resized window; the rest starts white.
+        cairo_t *cr = cairo_create(picture);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
         cairo_set_source_surface(cr, window->picture, 0, 0);
         cairo_paint(cr);
+        cairo_destroy(cr);
     }
-    cairo_destroy(cr);
     for (HDC dc : window->dcs)
         if (dc)
             retargetSurfaceDC(dc, picture);
