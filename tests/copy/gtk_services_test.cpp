@@ -3,6 +3,7 @@
 // programs see it, and links handed to a desktop handler without a shell.
 // Run under xvfb-run with SWATCHERY_PLATFORM=gtk; main() registers a test
 // handler for web addresses before GLib reads the desktop settings.
+#include <gdk/gdk.h>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,23 +53,17 @@ LRESULT CALLBACK ownerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // Runs a command in another process while this one goes on serving its windows and clipboard.
-std::string runAside(std::vector<const char *> argv, const std::string &input = {}) {
+std::string runAside(std::vector<const char *> argv) {
     argv.push_back(nullptr);
-    // A command fed on stdin is xclip serving the clipboard from a background child that keeps its
-    // stdout: its output is not read.
-    GSubprocessFlags flags = input.empty() ? G_SUBPROCESS_FLAGS_STDOUT_PIPE
-                                           : static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDIN_PIPE |
-                                                                           G_SUBPROCESS_FLAGS_STDOUT_SILENCE);
-    GSubprocess *process = g_subprocess_newv(argv.data(), flags, nullptr);
+    GSubprocess *process = g_subprocess_newv(argv.data(), G_SUBPROCESS_FLAGS_STDOUT_PIPE, nullptr);
     if (!process)
         return "<could not start>";
-    GBytes *sent = input.empty() ? nullptr : g_bytes_new(input.data(), input.size());
     struct Wait {
         bool done = false;
         GAsyncResult *result = nullptr;
     } wait;
     g_subprocess_communicate_async(
-        process, sent, nullptr,
+        process, nullptr, nullptr,
         [](GObject *, GAsyncResult *result, gpointer data) {
             auto *w = static_cast<Wait *>(data);
             w->result = G_ASYNC_RESULT(g_object_ref(result));
@@ -86,11 +81,30 @@ std::string runAside(std::vector<const char *> argv, const std::string &input = 
         text.assign(data ? data : "", size);
         g_bytes_unref(out);
     }
-    if (sent)
-        g_bytes_unref(sent);
     g_object_unref(wait.result);
     g_object_unref(process);
     return text;
+}
+
+// Another program copies text: xclip in the foreground, serving it until it loses the clipboard.
+GSubprocess *otherProgramCopies(const std::string &text) {
+    const char *argv[] = {"xclip", "-i", "-quiet", "-selection", "clipboard", nullptr};
+    GSubprocess *process = g_subprocess_newv(argv, static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDIN_PIPE |
+                                                                                G_SUBPROCESS_FLAGS_STDERR_SILENCE),
+                                             nullptr);
+    if (!process)
+        return nullptr;
+    GOutputStream *input = g_subprocess_get_stdin_pipe(process);
+    g_output_stream_write_all(input, text.data(), text.size(), nullptr, nullptr, nullptr);
+    g_output_stream_close(input, nullptr, nullptr);
+    // This program goes on answering while xclip takes the clipboard over, as a running program does.
+    GdkDisplay *display = gdk_display_get_default();
+    for (int tries = 0; tries < 100 && gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD); tries++) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        g_usleep(20000);
+    }
+    return process;
 }
 
 // xdotool types into whatever has the grab once the menu is up.
@@ -198,16 +212,19 @@ TEST_F(GtkServicesTest, otherProgramsPasteTheTextAsUtf8) {
 
 TEST_F(GtkServicesTest, anotherProgramsTextIsReadThroughGetClipboardData) {
     copyTextToClipboard(L"mine");
-    runAside({"xclip", "-i", "-selection", "clipboard"}, "外部 text");
+    GSubprocess *other = otherProgramCopies("外部 text");
+    ASSERT_NE(other, nullptr);
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE block = GetClipboardData(CF_UNICODETEXT);
     auto *text = static_cast<const WCHAR *>(GlobalLock(block));
     EXPECT_EQ(std::wstring(text ? text : L"<none>"), L"外部 text");
     GlobalUnlock(block);
     CloseClipboard();
-    // Taking the clipboard back ends the other program's xclip.
+    // Taking the clipboard back ends the other program.
     copyTextToClipboard(L"mine again");
     EXPECT_EQ(runAside({"xclip", "-o", "-selection", "clipboard"}), "mine again");
+    EXPECT_TRUE(g_subprocess_wait(other, nullptr, nullptr));
+    g_object_unref(other);
 }
 
 std::string openedLog() {

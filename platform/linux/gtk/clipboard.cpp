@@ -74,8 +74,11 @@ void gtkPublish(const std::wstring *text) {
     state.owned = offered;
 }
 
+// Asks the display server: another program's copy may not have reached the main loop yet.
 bool gtkStillOwned() {
-    return clipboardState().owned;
+    GdkDisplay *display = gdk_display_get_default();
+    return clipboardState().owned && display &&
+           gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD) != nullptr;
 }
 
 bool gtkReadText(std::wstring *text) {
