@@ -1,12 +1,12 @@
 // Popup menus on GTK 3: a GtkMenu popped up at the screen point, run in a
 // nested message loop until the user picks an item or dismisses it.
 //   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators
-//   [X] top-left corner at the point, relative to the owner's client area so it
-//       also works where screen positions are the display server's own (Wayland)
+//   [X] top-left corner at the screen point, anchored to the owner's client area
+//       (the whole screen while the owner is not shown); GTK keeps it on screen
 //   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses
 //   [X] the nested loop dispatches every queued message (the owner's timers and
 //       paints go on); WM_QUIT or the owner's destruction dismisses the menu
-//   [ ] keyboard access to the menu before it is shown (no Alt+key in the owner)
+//   [ ] other alignments and animations of TrackPopupMenu's flags
 #include <string>
 
 #include "platform/linux/gtk/state.h"
