@@ -11,6 +11,7 @@
 #include "platform/win32.h"
 
 struct WindowRecord;
+typedef struct _cairo_surface cairo_surface_t;
 
 // Slots for services a backend may provide later. A null slot means the
 // service is absent and its calls fail the documented way (0 or FALSE).
@@ -38,6 +39,9 @@ struct Backend {
     void (*systemCommand)(WindowRecord *window, UINT command);
     // Device pixels per logical pixel for a window's client picture.
     int (*deviceScale)(WindowRecord *window);
+    // A client picture of the given logical size at the given scale, where the
+    // display system keeps it (an X pixmap); null: an image in our memory.
+    cairo_surface_t *(*createPicture)(WindowRecord *window, int width, int height, int scale);
 
     // Messages (gtk/messages.cpp, offscreen/messages.cpp). waitForEvents
     // returns once something may have arrived or timeoutMs has passed

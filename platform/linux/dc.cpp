@@ -115,7 +115,32 @@ void freeDc(GdiDc *dc) {
 
 cairo_surface_t *dcSurface(const GdiDc *dc) { return dc->memory ? dc->bitmap->surface : dc->surface; }
 
+namespace {
+
+struct LogicalSize {
+    int width;
+    int height;
+};
+
+const cairo_user_data_key_t logicalSizeKey = {};
+
+void freeLogicalSize(void *data) { delete static_cast<LogicalSize *>(data); }
+
+}  // namespace
+
+void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight) {
+    auto *size = new LogicalSize{logicalWidth, logicalHeight};
+    if (cairo_surface_set_user_data(surface, &logicalSizeKey, size, freeLogicalSize) != CAIRO_STATUS_SUCCESS)
+        delete size;
+}
+
 void logicalSurfaceSize(cairo_surface_t *surface, int *width, int *height) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        auto *size = static_cast<LogicalSize *>(cairo_surface_get_user_data(surface, &logicalSizeKey));
+        *width = size ? size->width : 0;
+        *height = size ? size->height : 0;
+        return;
+    }
     double scaleX = 1, scaleY = 1;
     cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
     *width = static_cast<int>(cairo_image_surface_get_width(surface) / scaleX);

@@ -81,8 +81,13 @@ void allocatePicture(WindowRecord *window) {
     // The first picture is left as it is made: the first WM_PAINT covers it
     // before anything shows it, and touching it now would only delay the
     // window's appearance.
-    cairo_surface_t *picture = createPictureSurface(width * scale, height * scale, false);
-    cairo_surface_set_device_scale(picture, scale, scale);
+    cairo_surface_t *picture = backend().createPicture ? backend().createPicture(window, width, height, scale) : nullptr;
+    if (picture) {
+        describeSurfaceSize(picture, width, height);
+    } else {
+        picture = createPictureSurface(width * scale, height * scale, false);
+        cairo_surface_set_device_scale(picture, scale, scale);
+    }
     if (window->picture) {
         // What was drawn stays where it was, as on a resized window; the rest starts white.
         cairo_t *cr = cairo_create(picture);

@@ -171,8 +171,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         return nullptr;
     if (!accepted)
         return abandonCreation(window);
-    allocatePicture(window);
     backend().createWindow(window);
+    allocatePicture(window);
     if (SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;

@@ -20,6 +20,7 @@ const Backend gtkBackend = {
     gtkPresentPicture,
     gtkSystemCommand,
     gtkDeviceScale,
+    gtkCreatePicture,
     gtkWaitForEvents,
     gtkPollEvents,
     gtkTickCount,

@@ -41,6 +41,7 @@ void gtkSizeLimitsChanged(WindowRecord *window);
 void gtkPresentPicture(WindowRecord *window, const RECT &area);
 void gtkSystemCommand(WindowRecord *window, UINT command);
 int gtkDeviceScale(WindowRecord *window);
+cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, int scale);
 void gtkWaitForEvents(DWORD timeoutMs);
 void gtkPollEvents();
 DWORD gtkTickCount();

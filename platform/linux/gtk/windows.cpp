@@ -275,6 +275,25 @@ void gtkSystemCommand(WindowRecord *window, UINT command) {
     }
 }
 
+// The client picture lives with the display server where it can (an X
+// pixmap): the pixels are wanted there anyway, and the program keeps its own
+// copy of the screen in its back buffer.
+cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, int scale) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native)
+        return nullptr;
+    gtk_widget_realize(native->window);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (!target || gdk_window_get_scale_factor(target) != scale)
+        return nullptr;
+    cairo_surface_t *picture = gdk_window_create_similar_surface(target, CAIRO_CONTENT_COLOR, width, height);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        return nullptr;
+    }
+    return picture;
+}
+
 int gtkDeviceScale(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     int scale = native ? gtk_widget_get_scale_factor(native->area) : 1;

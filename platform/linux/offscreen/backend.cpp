@@ -34,6 +34,7 @@ const Backend offscreenBackend = {
     offscreenPresentPicture,
     offscreenSystemCommand,
     offscreenDeviceScale,
+    nullptr,
     offscreenWaitForEvents,
     offscreenPollEvents,
     offscreenTickCount,
