@@ -10,19 +10,6 @@
 #include "shell/mainwindow.h"
 #include "shell/screenpicture.h"
 
-static void freeBackBuffer(MainWindow &window) {
-    if (window.backDC) {
-        SelectObject(window.backDC, window.backOldBitmap);
-        DeleteObject(window.backBitmap);
-        DeleteDC(window.backDC);
-    }
-    window.backDC = nullptr;
-    window.backBitmap = nullptr;
-    window.backOldBitmap = nullptr;
-    window.backWidth = 0;
-    window.backHeight = 0;
-}
-
 static void createBackBitmap(MainWindow &window, HDC reference, int width, int height) {
     window.backDC = CreateCompatibleDC(reference);
     window.backBitmap = CreateCompatibleBitmap(reference, width, height);

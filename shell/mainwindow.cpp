@@ -20,7 +20,7 @@ void releaseMainWindowLists(MainWindow &window) {
     releaseArray(window.elements);
 }
 
-void discardBackBuffer(MainWindow &window) {
+void freeBackBuffer(MainWindow &window) {
     if (window.backDC) {
         SelectObject(window.backDC, window.backOldBitmap);
         DeleteObject(window.backBitmap);
@@ -31,5 +31,9 @@ void discardBackBuffer(MainWindow &window) {
     window.backOldBitmap = nullptr;
     window.backWidth = 0;
     window.backHeight = 0;
+}
+
+void discardBackBuffer(MainWindow &window) {
+    freeBackBuffer(window);
     InvalidateRect(window.hwnd, nullptr, TRUE);
 }

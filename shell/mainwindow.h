@@ -113,6 +113,8 @@ struct MainWindow {
 // The one instance the window procedure serves. Tests build their own.
 extern MainWindow mainWindow;
 
+// Frees the back buffer, if there is one, and clears its five fields.
+void freeBackBuffer(MainWindow &window);
 // Drops the back buffer and invalidates the window, so the next paint lays out and redraws.
 void discardBackBuffer(MainWindow &window);
 // What the exit routine does for the program's instance: frees the two list blocks.
