@@ -13,8 +13,6 @@
 //       window DCs (ReleaseDC's business)
 #include <cmath>
 
-#include <sys/mman.h>
-
 #include "platform/linux/gdi_internal.h"
 #include "platform/linux/gdi_private.h"
 
@@ -206,8 +204,8 @@ HBITMAP CreateCompatibleBitmap(HDC reference, int width, int height) {
     if (width == 0 || height == 0)
         width = height = 1;
     double scale = deviceScaleOf(dc);
-    cairo_surface_t *surface = createPictureSurface(static_cast<int>(std::ceil(width * scale)),
-                                                    static_cast<int>(std::ceil(height * scale)), true);
+    cairo_surface_t *surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
@@ -218,46 +216,6 @@ HBITMAP CreateCompatibleBitmap(HDC reference, int width, int height) {
     bitmap->height = height;
     registerObject(bitmap);
     return reinterpret_cast<HBITMAP>(bitmap);
-}
-
-namespace {
-
-// Below this size the page faults are too few to matter.
-const size_t prefaultThreshold = 256 * 1024;
-
-struct MappedPixels {
-    void *data;
-    size_t size;
-};
-
-const cairo_user_data_key_t mappedPixelsKey = {};
-
-void unmapPixels(void *data) {
-    auto *mapped = static_cast<MappedPixels *>(data);
-    munmap(mapped->data, mapped->size);
-    delete mapped;
-}
-
-}  // namespace
-
-cairo_surface_t *createPictureSurface(int deviceWidth, int deviceHeight, bool prefault) {
-    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, deviceWidth);
-    size_t size = stride > 0 && deviceHeight > 0 ? static_cast<size_t>(stride) * static_cast<size_t>(deviceHeight) : 0;
-    if (!prefault || size < prefaultThreshold)
-        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, deviceWidth, deviceHeight);
-    void *data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (data == MAP_FAILED)
-        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, deviceWidth, deviceHeight);
-    cairo_surface_t *surface = cairo_image_surface_create_for_data(static_cast<unsigned char *>(data),
-                                                                   CAIRO_FORMAT_RGB24, deviceWidth, deviceHeight, stride);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface, &mappedPixelsKey, new MappedPixels{data, size}, unmapPixels) !=
-            CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        munmap(data, size);
-        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, deviceWidth, deviceHeight);
-    }
-    return surface;
 }
 
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {

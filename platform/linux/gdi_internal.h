@@ -24,12 +24,6 @@ HBITMAP createBitmapFromSurface(cairo_surface_t *surface);
 cairo_surface_t *surfaceOfDC(HDC dc);
 cairo_surface_t *surfaceOfBitmap(HBITMAP bitmap);
 
-// An RGB24 image surface of the given device pixels. Large ones get their
-// memory mapped in one go rather than page by page on first write: the
-// pictures of a whole window are written completely right after they are
-// made, and faulting them in piecemeal costs twice the time.
-cairo_surface_t *createPictureSurface(int deviceWidth, int deviceHeight, bool prefault);
-
 // Records the logical size of a surface that is not an image (a window's
 // picture kept by the display server), which Cairo cannot report.
 void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight);

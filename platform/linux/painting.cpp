@@ -85,7 +85,7 @@ void allocatePicture(WindowRecord *window) {
     if (picture) {
         describeSurfaceSize(picture, width, height);
     } else {
-        picture = createPictureSurface(width * scale, height * scale, false);
+        picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
         cairo_surface_set_device_scale(picture, scale, scale);
     }
     if (window->picture) {
