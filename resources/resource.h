@@ -5,6 +5,8 @@
 #define IDS_APP_TITLE 103
 #define IDD_ABOUTBOX 103
 #define IDI_SWATCHERY 107
+// The window class name in the string table, and the accelerator table and
+// the (unattached) menu, all under one id.
 #define IDC_HUEMILL 109
 #define IDB_BANNER 129
 #define IDB_TEXTURE 130

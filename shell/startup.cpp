@@ -12,16 +12,13 @@
 #include "shell/backbuffer.h"
 #include "shell/mainwindow.h"
 #include "shell/windowproc.h"
+#include "resources/resource.h"
 
 // Filled from the string table before the class is registered.
 WCHAR windowTitle[100];
 WCHAR windowClassName[100];
 
 enum {
-    IDS_APP_TITLE = 103,
-    IDS_WINDOW_CLASS = 109,
-    IDI_APP = 107,
-    IDA_ACCELERATORS = 109,
     MAIN_WINDOW_WIDTH = 800,
     MAIN_WINDOW_HEIGHT = 600,
     // WS_POPUP | WS_OVERLAPPEDWINDOW, not WS_VISIBLE: the window is shown once the screen is built.
@@ -30,7 +27,7 @@ enum {
 };
 
 static HICON loadAppIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_SWATCHERY), IMAGE_ICON,
                                          GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
                                          LR_DEFAULTCOLOR));
 }
@@ -117,7 +114,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 // Accelerators first: Alt+"?" and Alt+"/" become WM_COMMAND 104 instead of reaching the window.
 int runMessageLoop(HINSTANCE instance) {
-    HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_ACCELERATORS));
+    HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDC_HUEMILL));
     MSG msg = {};
     while (GetMessageW(&msg, nullptr, 0, 0)) {
         if (!TranslateAcceleratorW(msg.hwnd, accelerators, &msg)) {
@@ -130,7 +127,7 @@ int runMessageLoop(HINSTANCE instance) {
 
 bool startProgram(HINSTANCE instance, int showCommand) {
     LoadStringW(instance, IDS_APP_TITLE, windowTitle, 100);
-    LoadStringW(instance, IDS_WINDOW_CLASS, windowClassName, 100);
+    LoadStringW(instance, IDC_HUEMILL, windowClassName, 100);
     registerWindowClass(instance);
     becomeDpiAware();
     startGdiplus();

@@ -14,9 +14,9 @@
 #include "shell/backbuffer.h"
 #include "shell/mainwindow.h"
 #include "shell/pointer.h"
+#include "resources/resource.h"
 
 enum {
-    IDD_ABOUT = 103,
     MIN_TRACK_WIDTH = 640,
     MIN_TRACK_HEIGHT = 480,
     INTRO_FRAME_MS = 60,
@@ -100,7 +100,7 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
 LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case CMD_ABOUT:
-        DialogBoxParamW(window.hinstance, MAKEINTRESOURCEW(IDD_ABOUT), window.hwnd, aboutDialogProc,
+        DialogBoxParamW(window.hinstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), window.hwnd, aboutDialogProc,
                         window.language);
         break;
     case CMD_RANDOM:
