@@ -4,54 +4,18 @@ it as a window of its own, Escape closes it, and the program still closes
 normally afterwards.
 
 Usage: about_e2e.py PROGRAM, run inside an X server (xvfb-run)."""
-import os
-import subprocess
 import sys
 import time
 
-PROGRAM = sys.argv[1]
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import fail  # noqa: E402
 
-# The intro covers the first 880 ms after the window is built.
-AFTER_INTRO = 1.6
 CAPTIONS = ("About", "关于")
 
 
-def tool(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def start_window_manager():
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        if "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                         text=True).stdout:
-            return manager
-        time.sleep(0.05)
-    fail("openbox did not start")
-
-
 def visible_windows(program):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                           capture_output=True, text=True).stdout.split()
-    return {window: subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
-                                   text=True).stdout.strip() for window in found}
-
-
-def wait_for(program, condition, what, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if program.poll() is not None:
-            fail(f"the program exited early with code {program.returncode}")
-        windows = visible_windows(program)
-        if condition(windows):
-            return windows
-        time.sleep(0.05)
-    fail(what)
+    return {window: xsession.window_name(window) for window in xsession.windows_of(program)}
 
 
 def dialogs(windows):
@@ -59,42 +23,43 @@ def dialogs(windows):
 
 
 def main():
-    manager = start_window_manager()
-    env = dict(os.environ, LC_ALL="C.UTF-8")
-    env.pop("SWATCHERY_PLATFORM", None)
-    program = subprocess.Popen([PROGRAM], env=env)
-    main_window = next(iter(wait_for(program, bool, "no window appeared")))
-    time.sleep(AFTER_INTRO)
+    binary = sys.argv[1]
+    manager = xsession.start_window_manager()
+    program = xsession.launch(binary)
+    main_window = xsession.find_window(program)
+    time.sleep(xsession.AFTER_INTRO)
 
-    tool("xdotool", "windowactivate", "--sync", main_window)
-    tool("xdotool", "key", "--clearmodifiers", "alt+slash")
-    opened = wait_for(program, dialogs, "Alt+/ opened no About dialog")
-    dialog = dialogs(opened)[0]
+    xsession.press(main_window, "alt+slash")
+    opened = xsession.wait_for(lambda: dialogs(visible_windows(program)), 10.0, process=program)
+    if not opened:
+        fail("Alt+/ opened no About dialog")
+    dialog = opened[0]
     if dialog == main_window:
         fail("the About caption replaced the main window's title instead of opening a window")
 
-    tool("xdotool", "windowactivate", "--sync", dialog)
-    tool("xdotool", "key", "--clearmodifiers", "Escape")
-    wait_for(program, lambda windows: not dialogs(windows) and main_window in windows,
-             "Escape did not close the About dialog")
+    xsession.press(dialog, "Escape")
+
+    def closed():
+        windows = visible_windows(program)
+        return not dialogs(windows) and main_window in windows
+
+    if not xsession.wait_for(closed, 10.0, process=program):
+        fail("Escape did not close the About dialog")
 
     # A loaded machine may still run the intro, which ignores Alt+F4: try again.
     code = None
     for _ in range(3):
-        tool("xdotool", "windowactivate", "--sync", main_window)
-        tool("xdotool", "key", "--clearmodifiers", "alt+F4")
-        try:
-            code = program.wait(timeout=2)
+        xsession.press(main_window, "alt+F4")
+        code = xsession.ended(program, 2)
+        if code is not None:
             break
-        except subprocess.TimeoutExpired:
-            pass
     if code is None:
         program.kill()
         fail("Alt+F4 after the About dialog did not close the program")
-    manager.terminate()
-    manager.wait()
+    xsession.stop(manager)
     if code != 0:
         fail(f"exit code {code}")
 
 
-main()
+if __name__ == "__main__":
+    main()

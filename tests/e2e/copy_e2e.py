@@ -8,15 +8,14 @@ Usage: copy_e2e.py PROGRAM KEEPER CASE, run inside an X server (xvfb-run).
 KEEPER is the test clipboard manager. CASE is one of: copy-button, menu-keys,
 menu-clicks, dismiss, after-exit.
 Coordinates are client coordinates of the 784 x 562 start window."""
-import os
 import subprocess
 import sys
 import time
 
-PROGRAM, KEEPER, CASE = sys.argv[1], sys.argv[2], sys.argv[3]
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import AFTER_INTRO, click, fail, stop, tool, wait_for  # noqa: E402
 
-# The intro covers the first 880 ms after the window is built.
-AFTER_INTRO = 1.6
 COPY_BUTTON = (483, 63)
 CHINESE_BUTTON = (569, 63)
 BANNER = (10, 10)
@@ -42,87 +41,24 @@ CHINESE_START_REPORT = ("Swatchery\r\n"
                         "重点浅色:#84FFFF,RGB(132,255,255),CMYK(48,0,0,0)\r\n")
 
 
-def tool(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def start_window_manager():
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        if subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                          text=True).stdout.find("window id") >= 0:
-            return manager
-        time.sleep(0.05)
-    fail("openbox did not start")
-
-
-def start_program():
-    env = dict(os.environ, LC_ALL="C.UTF-8")
-    env.pop("SWATCHERY_PLATFORM", None)
-    return subprocess.Popen([PROGRAM], env=env)
-
-
-def program_windows(program):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                          capture_output=True, text=True).stdout.split()
-
-
-def find_window(program, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if program.poll() is not None:
-            fail(f"the program exited early with code {program.returncode}")
-        found = program_windows(program)
-        if found:
-            return found[0]
-        time.sleep(0.02)
-    fail("no window appeared")
-
-
-def window_info(window):
-    info = {}
-    for line in tool("xwininfo", "-id", window).splitlines():
-        key, _, value = line.strip().partition(":")
-        info[key] = value.strip()
-    return info
-
-
-def open_menu(program):
-    """The popup menu's (left, top, width, height) once it is on screen, or None."""
-    deadline = time.monotonic() + 3.0
-    while time.monotonic() < deadline:
-        for window in program_windows(program):
-            info = window_info(window)
-            if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
-                return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
-                        int(info["Width"]), int(info["Height"]))
-        time.sleep(0.05)
+def menu_rect(program):
+    """The popup menu's (left, top, width, height) while it is on screen, or None."""
+    for window in xsession.windows_of(program):
+        info = xsession.window_info(window)
+        if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
+            return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                    int(info["Width"]), int(info["Height"]))
     return None
 
 
 def expect_menu_closed(program, what):
-    deadline = time.monotonic() + 3.0
-    while time.monotonic() < deadline:
-        if not any(window_info(w).get("Override Redirect State") == "yes" and int(window_info(w)["Width"]) > 50
-                   for w in program_windows(program)):
-            return
-        time.sleep(0.05)
-    fail(f"the menu is still open after {what}")
-
-
-def click(window, point, button=1):
-    tool("xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", str(button))
-    time.sleep(0.4)
+    if not wait_for(lambda: menu_rect(program) is None, 3.0):
+        fail(f"the menu is still open after {what}")
 
 
 def right_click_menu(program, window, point):
     click(window, point, 3)
-    menu = open_menu(program)
+    menu = wait_for(lambda: menu_rect(program), 3.0)
     if not menu:
         fail(f"no menu opened at {point}")
     return menu
@@ -133,37 +69,27 @@ def click_screen(x, y, button):
     time.sleep(0.4)
 
 
-def clipboard():
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10)
-    return result.stdout if result.returncode == 0 else None
-
-
 def expect_clipboard(expected, what):
     wanted = expected.encode("utf-8")
-    actual = None
-    deadline = time.monotonic() + 3.0
-    while time.monotonic() < deadline:
-        actual = clipboard()
-        if actual == wanted:
-            return
-        time.sleep(0.1)
-    fail(f"{what}: the clipboard holds {actual!r}, expected {wanted!r}")
+    seen = []
+
+    def holds():
+        seen.append(xsession.clipboard())
+        return seen[-1] == wanted
+
+    if not wait_for(holds, 3.0, 0.1):
+        fail(f"{what}: the clipboard holds {seen[-1]!r}, expected {wanted!r}")
 
 
-def stop(program):
-    program.terminate()
-    program.wait()
-
-
-def started():
-    program = start_program()
-    window = find_window(program)
+def started(binary):
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
     time.sleep(AFTER_INTRO)
     return program, window
 
 
-def case_copy_button():
-    program, window = started()
+def case_copy_button(binary, keeper_binary):
+    program, window = started(binary)
     click(window, COPY_BUTTON)
     expect_clipboard(START_REPORT, "the copy button")
     click(window, CHINESE_BUTTON)
@@ -172,8 +98,8 @@ def case_copy_button():
     stop(program)
 
 
-def case_menu_keys():
-    program, window = started()
+def case_menu_keys(binary, keeper_binary):
+    program, window = started(binary)
     right_click_menu(program, window, INDIGO_700)
     # The fourth entry, "Copy For HEX": the COLORREF of #303F9F.
     tool("xdotool", "key", "Down", "Down", "Down", "Down", "Return")
@@ -182,8 +108,8 @@ def case_menu_keys():
     stop(program)
 
 
-def case_menu_clicks():
-    program, window = started()
+def case_menu_clicks(binary, keeper_binary):
+    program, window = started(binary)
     left, top, width, _ = right_click_menu(program, window, BLUE_500)
     click_screen(left + width // 3, top + ITEM_INSET, 1)
     expect_menu_closed(program, "a left click on an entry")
@@ -195,8 +121,8 @@ def case_menu_clicks():
     stop(program)
 
 
-def case_dismiss():
-    program, window = started()
+def case_dismiss(binary, keeper_binary):
+    program, window = started(binary)
     click(window, COPY_BUTTON)
     expect_clipboard(START_REPORT, "the copy button")
     right_click_menu(program, window, BLUE_500)
@@ -213,25 +139,16 @@ def case_dismiss():
     stop(program)
 
 
-def close_with_alt_f4(window):
-    tool("xdotool", "windowactivate", "--sync", window)
-    tool("xdotool", "key", "--clearmodifiers", "alt+F4")
-
-
-def case_after_exit():
-    manager = start_window_manager()
-    keeper = subprocess.Popen([KEEPER], stdout=subprocess.PIPE, text=True)
+def case_after_exit(binary, keeper_binary):
+    manager = xsession.start_window_manager()
+    keeper = subprocess.Popen([keeper_binary], stdout=subprocess.PIPE, text=True)
     if keeper.stdout.readline().strip() != "ready":
         fail("the clipboard manager did not start")
-    program, window = started()
+    program, window = started(binary)
     click(window, COPY_BUTTON)
-    close_with_alt_f4(window)
+    xsession.press(window, "alt+F4")
     closed = time.monotonic()
-    try:
-        code = program.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        program.kill()
-        fail("the program did not end after Alt+F4")
+    code = xsession.finish(program, 15, "the program did not end after Alt+F4")
     print(f"the program ended {time.monotonic() - closed:.2f} s after Alt+F4")
     if code != 0:
         fail(f"exit code {code}")
@@ -239,12 +156,18 @@ def case_after_exit():
     if not saved.startswith("saved "):
         fail(f"the program did not hand its text to the clipboard manager: {saved!r}")
     expect_clipboard(START_REPORT, "after the program has ended")
-    keeper.terminate()
-    keeper.wait()
-    manager.terminate()
-    manager.wait()
+    stop(keeper)
+    stop(manager)
 
 
 CASES = {"copy-button": case_copy_button, "menu-keys": case_menu_keys, "menu-clicks": case_menu_clicks,
          "dismiss": case_dismiss, "after-exit": case_after_exit}
-CASES[CASE]()
+
+
+def main():
+    binary, keeper_binary, case = sys.argv[1], sys.argv[2], sys.argv[3]
+    CASES[case](binary, keeper_binary)
+
+
+if __name__ == "__main__":
+    main()

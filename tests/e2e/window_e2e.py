@@ -9,39 +9,23 @@ Usage: window_e2e.py PROBE CASE, where CASE is
   openbox  under openbox: Alt+F4 is the window manager's close request
 Starts its own Xvfb through xvfb-run when DISPLAY is not set, and always for
 openbox, which must not meet another window manager."""
-import os
 import subprocess
 import sys
 import time
 
-SCREEN = (1280, 1024)
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import fail, tool  # noqa: E402
+
 TITLE = "Layer probe 探针"
 TEAL = (0, 128, 128)
-
-PROBE, CASE = sys.argv[1], sys.argv[2]
-
-if not os.environ.get("WINDOW_E2E_SERVER") and (CASE == "openbox" or not os.environ.get("DISPLAY")):
-    geometry = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24"
-    os.environ["WINDOW_E2E_SERVER"] = "1"
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", geometry, sys.executable] + sys.argv)
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def tool(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
 
 class Probe:
     """The probe program with its report lines on stdout."""
 
-    def __init__(self):
-        env = dict(os.environ, LC_ALL="C.UTF-8")
-        env.pop("SWATCHERY_PLATFORM", None)
-        self.process = subprocess.Popen([PROBE], env=env, stdout=subprocess.PIPE, text=True)
+    def __init__(self, binary):
+        self.process = xsession.launch(binary, stdout=subprocess.PIPE, text=True)
 
     def line(self):
         text = self.process.stdout.readline()
@@ -54,47 +38,11 @@ class Probe:
         if got != list(words):
             fail(f"expected {' '.join(words)}, got {' '.join(got)}")
 
-    def window(self, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                                   capture_output=True, text=True).stdout.split()
-            if found:
-                return found[0]
-            time.sleep(0.05)
-        fail("no window appeared")
+    def window(self):
+        return xsession.find_window(self.process)
 
-    def finish(self, timeout=5.0):
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("closing the window did not end the program")
-
-
-def start_openbox():
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        if "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                         text=True).stdout:
-            return manager
-        time.sleep(0.05)
-    fail("openbox did not start")
-
-
-def window_info(window):
-    info = {}
-    for line in tool("xwininfo", "-id", window).splitlines():
-        key, _, value = line.strip().partition(":")
-        info[key] = value.strip()
-    return info
-
-
-def pixel(window, x, y):
-    text = tool("import", "-window", window, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
-    # The last line reads like "0,0: (0,128,128)  #008080  srgb(0,128,128)".
-    values = text.strip().splitlines()[-1].split("(")[1].split(")")[0]
-    return tuple(int(float(v)) for v in values.split(",")[:3])
+    def finish(self):
+        return xsession.finish(self.process, 5.0, "closing the window did not end the program")
 
 
 def check_window(probe, window, centred):
@@ -103,26 +51,27 @@ def check_window(probe, window, centred):
     if ready[:4] != ["ready", "784", "562", "at"]:
         fail(f"the probe reported {' '.join(ready)}")
     place = (ready[4], ready[5])
-    info = window_info(window)
+    info = xsession.window_info(window)
     if (info["Width"], info["Height"]) != ("784", "562"):
         fail(f"client area is {info['Width']} x {info['Height']}, not 784 x 562")
     # Without a frame the client area is where the outer corner was asked to be.
     where = (info["Absolute upper-left X"], info["Absolute upper-left Y"])
     if centred and where != place:
         fail(f"window at {where}, not at {place}")
-    title = tool("xdotool", "getwindowname", window).strip()
+    title = xsession.window_name(window)
     if title != TITLE:
         fail(f"title is {title!r}")
     time.sleep(0.3)
-    if pixel(window, 400, 300) != TEAL:
-        fail(f"the window shows {pixel(window, 400, 300)}, not what the probe painted")
+    shown = xsession.Picture(window).at((400, 300))
+    if shown != TEAL:
+        fail(f"the window shows {shown}, not what the probe painted")
 
 
 def check_clicks(probe, window):
-    tool("xdotool", "mousemove", "--window", window, "123", "45", "click", "1")
+    xsession.click(window, (123, 45), settle=0)
     probe.expect("WM_LBUTTONDOWN", "123", "45", "0x1")
     probe.expect("WM_LBUTTONUP", "123", "45", "0x0")
-    tool("xdotool", "mousemove", "--window", window, "700", "500", "click", "3")
+    xsession.click(window, (700, 500), 3, settle=0)
     probe.expect("WM_RBUTTONDOWN", "700", "500", "0x2")
     probe.expect("WM_RBUTTONUP", "700", "500", "0x0")
     # A double click is two clicks and nothing more: the window asks for no double-click messages.
@@ -133,15 +82,13 @@ def check_clicks(probe, window):
 
 
 def check_accelerators(probe, window):
-    tool("xdotool", "windowfocus", "--sync", window)
     for keys in ("alt+slash", "alt+question"):
-        tool("xdotool", "key", "--clearmodifiers", keys)
+        xsession.press(window, keys, focus="windowfocus")
         probe.expect("WM_COMMAND", "104", "1")
 
 
 def close_with_alt_f4(probe, window):
-    tool("xdotool", "windowfocus", "--sync", window)
-    tool("xdotool", "key", "--clearmodifiers", "alt+F4")
+    xsession.press(window, "alt+F4", focus="windowfocus")
     probe.expect("WM_SYSCOMMAND", "0xf060")
     probe.expect("exit", "0")
     code = probe.finish()
@@ -149,28 +96,36 @@ def close_with_alt_f4(probe, window):
         fail(f"exit code {code}")
 
 
-def case_bare():
-    probe = Probe()
+def case_bare(binary, own_server):
+    probe = Probe(binary)
     window = probe.window()
-    check_window(probe, window, centred=bool(os.environ.get("WINDOW_E2E_SERVER")))
+    check_window(probe, window, centred=own_server)
     check_clicks(probe, window)
     check_accelerators(probe, window)
     close_with_alt_f4(probe, window)
 
 
-def case_openbox():
-    manager = start_openbox()
+def case_openbox(binary, own_server):
+    manager = xsession.start_window_manager()
     try:
-        probe = Probe()
+        probe = Probe(binary)
         window = probe.window()
         check_window(probe, window, centred=False)
         check_clicks(probe, window)
         tool("xdotool", "windowactivate", "--sync", window)
         close_with_alt_f4(probe, window)
     finally:
-        manager.terminate()
-        manager.wait()
+        xsession.stop(manager)
 
 
 CASES = {"bare": case_bare, "openbox": case_openbox}
-CASES[CASE]()
+
+
+def main():
+    probe, case = sys.argv[1], sys.argv[2]
+    own_server = xsession.run_in_own_server(always=case == "openbox")
+    CASES[case](probe, own_server)
+
+
+if __name__ == "__main__":
+    main()

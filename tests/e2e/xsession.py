@@ -1,0 +1,166 @@
+"""What the end-to-end scripts share: an X server and a window manager, the
+program under test and its windows, keys and clicks sent with xdotool,
+screenshots, the clipboard, and waiting for all of these."""
+import os
+import subprocess
+import sys
+import time
+
+SCREEN = (1280, 1024)
+# The program's intro covers the first 880 ms after its window is built.
+AFTER_INTRO = 1.6
+# Set in the environment of a script that runs on a server it started itself.
+OWN_SERVER = "E2E_OWN_SERVER"
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def tool(*args):
+    """The output of a command that must succeed."""
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def output(*args):
+    """The output of a command whose failure only means "nothing found"."""
+    return subprocess.run(args, capture_output=True, text=True).stdout
+
+
+def run_in_own_server(always):
+    """Runs this script again inside a fresh Xvfb when there is no X server, or
+    always when asked (a window manager must not meet another one). Returns
+    whether the script runs on a server of its own."""
+    if os.environ.get(OWN_SERVER):
+        return True
+    if always or not os.environ.get("DISPLAY"):
+        os.environ[OWN_SERVER] = "1"
+        screen = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24"
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", screen, sys.executable] + sys.argv)
+    return False
+
+
+def wait_for(condition, timeout, interval=0.05, process=None):
+    """The first true value of condition(), or None once timeout seconds have
+    passed. With a process, fails as soon as that process has ended."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if process is not None and process.poll() is not None:
+            fail(f"the program exited early with code {process.returncode}")
+        value = condition()
+        if value:
+            return value
+        time.sleep(interval)
+    return None
+
+
+def start_window_manager():
+    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # openbox is ready once it has announced itself on the root window.
+    if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 5.0):
+        fail("openbox did not start")
+    return manager
+
+
+def launch(binary, **options):
+    """The program under test on the X server, whatever platform the test
+    environment around the script asks for, in a UTF-8 locale."""
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    env.pop("SWATCHERY_PLATFORM", None)
+    return subprocess.Popen([binary], env=env, **options)
+
+
+def windows_of(process):
+    return output("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).split()
+
+
+def find_window(process, timeout=10.0):
+    # A short interval: the intro checks must catch the first frames.
+    found = wait_for(lambda: windows_of(process), timeout, 0.02, process)
+    if not found:
+        fail("no window appeared")
+    return found[0]
+
+
+def window_info(window):
+    """The fields xwininfo reports, such as "Width" or "Absolute upper-left X"."""
+    info = {}
+    for line in tool("xwininfo", "-id", window).splitlines():
+        key, _, value = line.strip().partition(":")
+        info[key] = value.strip()
+    return info
+
+
+def window_name(window):
+    return output("xdotool", "getwindowname", window).strip()
+
+
+def click(window, point, button=1, settle=0.4):
+    """Clicks at client coordinates, then gives the program time to repaint."""
+    tool("xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", str(button))
+    time.sleep(settle)
+
+
+def press(window, *keys, focus="windowactivate"):
+    """Sends keys to a window. Without a window manager, windowactivate has no
+    one to ask: focus with "windowfocus" there."""
+    tool("xdotool", focus, "--sync", window)
+    tool("xdotool", "key", "--clearmodifiers", *keys)
+
+
+def ended(process, timeout):
+    """The exit code, or None when the process still runs after timeout seconds."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def finish(process, timeout, what):
+    """The exit code of a process that must end within timeout seconds; kills it
+    and fails with what otherwise."""
+    code = ended(process, timeout)
+    if code is None:
+        process.kill()
+        fail(what)
+    return code
+
+
+def stop(process):
+    process.terminate()
+    process.wait()
+
+
+def clipboard():
+    """The clipboard's bytes as another client reads them, or None without an owner."""
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10)
+    return result.stdout if result.returncode == 0 else None
+
+
+class Picture:
+    """A screenshot of one window as plain RGB rows."""
+
+    def __init__(self, window):
+        data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True).stdout
+        # The header: magic, width, height and maximum value, each followed by white space.
+        fields, offset = [], 0
+        while len(fields) < 4:
+            while data[offset:offset + 1].isspace():
+                offset += 1
+            end = offset
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[offset:end])
+            offset = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[offset + 1:]
+
+    def at(self, point):
+        x, y = point
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def region(self, left, top, right, bottom):
+        return [self.pixels[3 * (y * self.width + left):3 * (y * self.width + right)] for y in range(top, bottom)]
