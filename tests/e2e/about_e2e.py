@@ -3,7 +3,7 @@
 it as a window of its own, Escape closes it, and the program still closes
 normally afterwards.
 
-Usage: about_e2e.py PROGRAM, run inside an X server (xvfb-run)."""
+Usage: about_e2e.py PROGRAM; starts an X server of its own (xvfb-run)."""
 import sys
 import time
 
@@ -24,6 +24,7 @@ def dialogs(windows):
 
 def main():
     binary = sys.argv[1]
+    xsession.run_in_own_server(always=True)
     manager = xsession.start_window_manager()
     program = xsession.launch(binary)
     main_window = xsession.find_window(program)

@@ -1,16 +1,13 @@
 # The copy button, the copy menu and the clipboard of the real program under Xvfb,
 # read back by another process; a small clipboard manager of our own for the
 # case of text that outlives the program.
-find_program(XVFB_RUN xvfb-run)
-find_package(Python3 COMPONENTS Interpreter)
 find_package(X11)
 if(XVFB_RUN AND Python3_FOUND AND X11_FOUND)
     add_executable(clipboard_keeper ${CMAKE_CURRENT_LIST_DIR}/clipboard_keeper.cpp)
     target_link_libraries(clipboard_keeper PRIVATE X11::X11)
     foreach(case copy-button menu-keys menu-clicks dismiss after-exit)
         add_test(NAME e2e_copy_${case}
-            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-                ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/copy_e2e.py
+            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/copy_e2e.py
                 $<TARGET_FILE:swatchery> $<TARGET_FILE:clipboard_keeper> ${case})
         set_tests_properties(e2e_copy_${case} PROPERTIES LABELS e2e TIMEOUT 60)
     endforeach()

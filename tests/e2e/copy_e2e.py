@@ -4,7 +4,7 @@ the right-click menu driven by keys and by either mouse button, dismissing the
 menu, and text that outlives the program where a clipboard manager runs.
 Another process (xclip) reads the clipboard each time.
 
-Usage: copy_e2e.py PROGRAM KEEPER CASE, run inside an X server (xvfb-run).
+Usage: copy_e2e.py PROGRAM KEEPER CASE; starts an X server of its own (xvfb-run).
 KEEPER is the test clipboard manager. CASE is one of: copy-button, menu-keys,
 menu-clicks, dismiss, after-exit.
 Coordinates are client coordinates of the 784 x 562 start window."""
@@ -166,6 +166,7 @@ CASES = {"copy-button": case_copy_button, "menu-keys": case_menu_keys, "menu-cli
 
 def main():
     binary, keeper_binary, case = sys.argv[1], sys.argv[2], sys.argv[3]
+    xsession.run_in_own_server(always=True)
     CASES[case](binary, keeper_binary)
 
 

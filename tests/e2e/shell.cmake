@@ -2,8 +2,7 @@
 if(XVFB_RUN AND Python3_FOUND)
     foreach(case intro clicks minimum-size close)
         add_test(NAME e2e_shell_${case}
-            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-                ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/shell_e2e.py $<TARGET_FILE:swatchery> ${case})
+            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/shell_e2e.py $<TARGET_FILE:swatchery> ${case})
         set_tests_properties(e2e_shell_${case} PROPERTIES LABELS e2e TIMEOUT 60)
     endforeach()
 endif()

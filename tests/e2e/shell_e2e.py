@@ -2,7 +2,7 @@
 """The real program in a real X server: start-up with the intro, clicks that
 change the screen, the minimum window size and closing with Alt+F4.
 
-Usage: shell_e2e.py PROGRAM CASE, run inside an X server (xvfb-run).
+Usage: shell_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run).
 CASE is one of: intro, clicks, minimum-size, close.
 Coordinates are client coordinates of the 784 x 562 start window."""
 import sys
@@ -116,6 +116,7 @@ CASES = {"intro": case_intro, "clicks": case_clicks, "minimum-size": case_minimu
 
 def main():
     binary, case = sys.argv[1], sys.argv[2]
+    xsession.run_in_own_server(always=True)
     CASES[case](binary)
 
 

@@ -36,8 +36,11 @@ def run_in_own_server(always):
         return True
     if always or not os.environ.get("DISPLAY"):
         os.environ[OWN_SERVER] = "1"
-        screen = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24"
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", screen, sys.executable] + sys.argv)
+        # Without -noreset the server resets whenever its last client leaves, and
+        # drops a connection that arrives meanwhile: the program could then fail
+        # to start while a short-lived xdotool call was the only other client.
+        server = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24 -noreset"
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", server, sys.executable] + sys.argv)
     return False
 
 
