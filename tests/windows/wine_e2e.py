@@ -9,8 +9,8 @@ their client areas) is read by a probe program running in the same prefix.
 
 Usage: wine_e2e.py PROGRAM PROBE PREFIX; exits with 77 (skipped) when PROGRAM
 has not been built.
-PREFIX is a folder of the build tree; it is made afresh for every run and its
-wineserver is stopped at the end. The prefix's window metrics give an 800 x
+PREFIX is a folder of the build tree; it is made afresh for every run, its
+wineserver is stopped at the end, and it is removed when the run passes. The prefix's window metrics give an 800 x
 600 window the 784 x 562 client area of Windows 10, so the points below are
 the client points of the Linux end-to-end tests."""
 import os
@@ -89,6 +89,9 @@ class Wine:
 
     def stop_server(self):
         self.run("wineserver", "-k")
+
+    def remove(self):
+        shutil.rmtree(self.prefix, ignore_errors=True)
 
 
 def click_at(origin, point, button=1):
@@ -194,6 +197,8 @@ def main():
         check_exit(program)
     finally:
         wine.stop_server()
+    # A prefix is some 700 MB; only a failed run's is kept to look into.
+    wine.remove()
 
 
 if __name__ == "__main__":
