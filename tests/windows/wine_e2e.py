@@ -8,11 +8,11 @@ What Windows programs see (the clipboard as CF_UNICODETEXT, the windows and
 their client areas) is read by a probe program running in the same prefix.
 
 Usage: wine_e2e.py PROGRAM PROBE PREFIX; exits with 77 (skipped) when PROGRAM
-has not been built.
-PREFIX is a folder of the build tree; it is made afresh for every run, its
-wineserver is stopped at the end, and it is removed when the run passes. The prefix's window metrics give an 800 x
-600 window the 784 x 562 client area of Windows 10, so the points below are
-the client points of the Linux end-to-end tests."""
+has not been built. PREFIX is a folder of the build tree; it is made afresh
+for every run, its wineserver is stopped at the end, and it is removed when
+the run passes. The prefix's window metrics give an 800 x 600 window the
+784 x 562 client area of Windows 10, so the points below are the client
+points of the Linux end-to-end tests."""
 import os
 import shutil
 import subprocess
