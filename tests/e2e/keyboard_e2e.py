@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The program driven by the keyboard alone in a real X server: xdotool keys
 walk the focus to Blue 400 and pick it, the copy button's report then has it as
-the primary colour, and Shift+F10 opens the copy menu at the cell's bottom-left
-corner, away from the pointer. Another process (xclip) reads the clipboard.
+the primary colour, Shift+F10 opens the copy menu at the cell's bottom-left
+corner, away from the pointer, and Shift+Tab with Return reaches "About".
+Another process (xclip) reads the clipboard.
 
 Usage: keyboard_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run).
 CASE is one of: bare (no window manager), openbox.
@@ -47,6 +48,10 @@ def expect_clipboard(condition, what):
         fail(f"{what}: the clipboard holds {seen[-1]!r}")
 
 
+def about_dialog(program):
+    return [window for window in xsession.windows_of(program) if xsession.window_name(window) == "About"]
+
+
 def client_origin(window):
     info = xsession.window_info(window)
     return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
@@ -85,6 +90,11 @@ def run(binary, focus):
     if not wait_for(lambda: menu_rect(program) is None, 3.0):
         fail("the menu is still open after Return")
     expect_clipboard(lambda text: text == "#42A5F5", "Shift+F10, Down, Return on Blue 400")
+
+    # Shift+Tab from the grid goes back to "About" (Tab would go to "Random Color").
+    xsession.press(window, "shift+Tab", "Return", focus=focus)
+    if not wait_for(lambda: about_dialog(program), 10.0, process=program):
+        fail("Shift+Tab, Return opened no About dialog")
     stop(program)
 
 
