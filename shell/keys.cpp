@@ -1,11 +1,12 @@
 // The keys of the main window: Tab and Shift+Tab around the focus cycle, the
 // arrows, Home, End, Page Up and Page Down in the palette grid, Enter and Space
 // as a left click, Shift+F10 and the Menu key for a cell's copy menu.
+#include "shell/keyboard.h"
+
 #include "core/copymenu.h"
 #include "core/palette.h"
 #include "screen/element.h"
 #include "shell/backbuffer.h"
-#include "shell/keyboard.h"
 #include "shell/mainwindow.h"
 #include "shell/pointer.h"
 

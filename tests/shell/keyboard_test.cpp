@@ -3,6 +3,7 @@
 // rectangle, which only key use shows and a mouse click hides again.
 #include "program_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -216,7 +217,7 @@ TEST_F(KeyboardTest, movingAwayFromAHeldButtonReleasesItWithoutAClick) {
     EXPECT_EQ(memcmp(&mainWindow.scheme, &before, sizeof before), 0);
 }
 
-TEST_F(KeyboardTest, enterOnTheEnglishAndAboutButtonsDoesWhatAClickDoes) {
+TEST_F(KeyboardTest, enterOnTheEnglishButtonSwitchesTheLanguageAsAClickDoes) {
     click(CHINESE_BUTTON_POINT);
     ASSERT_EQ(mainWindow.language, CMD_LANG_CHINESE);
     type({keys(VK_TAB, 4), keys(VK_RETURN)});
