@@ -108,6 +108,14 @@ struct MainWindow {
     SYSTEMTIME clockTime = {};
     ColorScheme scheme = {};
     IntroSpinner *introSpinner = nullptr;
+
+    // Keyboard focus (shell/keyboard.h): the element that holds it (null: the grid
+    // cell below), the grid cell the focus returns to, whether the focus rectangle
+    // shows, and the header button held down by Enter or Space.
+    ScreenElement *keyboardFocus = nullptr;
+    ScreenElement *gridFocus = nullptr;
+    bool keyboardFocusVisible = false;
+    ScreenElement *keyPressedButton = nullptr;
 };
 
 // The one instance the window procedure serves. Tests build their own.

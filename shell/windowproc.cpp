@@ -12,6 +12,7 @@
 #include "screen/element.h"
 #include "screen/language.h"
 #include "shell/backbuffer.h"
+#include "shell/keyboard.h"
 #include "shell/mainwindow.h"
 #include "shell/pointer.h"
 #include "resources/resource.h"
@@ -80,11 +81,19 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onSysCommand(window, wParam, lParam);
     case WM_TIMER:
         return handleTimer(window, wParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return onKeyDown(window, message, wParam, lParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        return onKeyUp(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
+        hideKeyboardFocus(window);
         return onLeftButtonDown(window, wParam, lParam);
     case WM_LBUTTONUP:
         return onLeftButtonUp(window, wParam, lParam);
     case WM_RBUTTONDOWN:
+        hideKeyboardFocus(window);
         return onRightButtonDown(window, wParam, lParam);
     case WM_RBUTTONUP:
         return onRightButtonUp(window, wParam, lParam);

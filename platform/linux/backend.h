@@ -63,6 +63,10 @@ struct Backend {
     const MenuBackend *menus;
     const DialogBackend *dialogs;
     const ClipboardBackend *clipboard;
+
+    // Where a window's client area starts on the screen, for ClientToScreen; false
+    // or a null slot: the window's outer rectangle less the frame metrics.
+    bool (*clientOrigin)(WindowRecord *window, POINT *origin);
 };
 
 #define INFINITE_WAIT 0xFFFFFFFFu
