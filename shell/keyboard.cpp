@@ -3,6 +3,7 @@
 #include "shell/keyboard.h"
 
 #include "screen/element.h"
+#include "shell/accesschildren.h"
 #include "shell/mainwindow.h"
 
 ScreenElement *keyboardFocusElement(const MainWindow &window) {
@@ -18,6 +19,7 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
         return;
     window.keyboardFocus = element;
     window.keyboardFocusVisible = true;
+    notifyFocusMoved(window);
 }
 
 bool takesKeyboardFocus(const MainWindow &, const ScreenElement *element) {

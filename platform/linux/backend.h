@@ -63,6 +63,10 @@ struct Backend {
     const MenuBackend *menus;
     const DialogBackend *dialogs;
     const ClipboardBackend *clipboard;
+
+    // NotifyWinEvent for a window: the accessibility events (gtk/accessibility.cpp
+    // turns them into ATK signals; offscreen/accessibility.cpp records them).
+    void (*winEvent)(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
 };
 
 #define INFINITE_WAIT 0xFFFFFFFFu

@@ -31,4 +31,5 @@ const Backend gtkBackend = {
     &gtkMenuBackend,
     &gtkDialogBackend,
     &gtkClipboardBackend,
+    gtkWinEvent,
 };

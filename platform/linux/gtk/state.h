@@ -48,3 +48,4 @@ DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);
 bool gtkCursorPosition(POINT *point);
+void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);

@@ -1,0 +1,2 @@
+#include "platform/linux/gtk/state.h"
+void gtkWinEvent(WindowRecord *, DWORD, LONG, LONG) {}
