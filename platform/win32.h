@@ -282,10 +282,24 @@ struct NMLINK {
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
 
+#define VK_TAB 0x09
 #define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
 #define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_APPS 0x5D
 #define VK_F4 0x73
+#define VK_F10 0x79
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
@@ -426,8 +440,6 @@ BOOL UpdateWindow(HWND hwnd);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
-BOOL ClientToScreen(HWND hwnd, LPPOINT point);
-BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 BOOL IsIconic(HWND hwnd);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
 LONG GetWindowLongW(HWND hwnd, int index);
@@ -450,6 +462,9 @@ int ReleaseDC(HWND hwnd, HDC dc);
 HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name);
 int TranslateAcceleratorW(HWND hwnd, HACCEL accelerators, LPMSG msg);
 BOOL GetCursorPos(LPPOINT point);
+BOOL ClientToScreen(HWND hwnd, LPPOINT point);
+BOOL ScreenToClient(HWND hwnd, LPPOINT point);
+SHORT GetKeyState(int virtualKey);
 
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
 int GetSystemMetrics(int index);
@@ -503,6 +518,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT *rect, LPCWSTR t
                  const INT *spacing);
 int FillRect(HDC dc, const RECT *rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT *rect, HBRUSH brush);
+BOOL DrawFocusRect(HDC dc, const RECT *rect);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(int style, int width, COLORREF color);

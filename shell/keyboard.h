@@ -24,6 +24,10 @@ bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element);
 void hideKeyboardFocus(MainWindow &window);
 // Draws the focus rectangle into dc if it shows; the screen picture calls it last.
 void drawKeyboardFocus(const MainWindow &window, HDC dc);
+// The grid cell Tab enters the grid at: the last one that held the focus, at first Red "50".
+ScreenElement *keyboardGridEntry(const MainWindow &window);
+// Ends the pressed look of a header button held down by Enter or Space, without a click.
+void releaseKeyPressedButton(MainWindow &window);
 
 // WM_KEYDOWN and WM_SYSKEYDOWN: the focus keys; every other key gets default handling.
 LRESULT onKeyDown(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -58,3 +58,12 @@ void paintScreen(MainWindow &window, HDC dc, const RECT &client) {
     }
     drawKeyboardFocus(window, dc);
 }
+
+void paintElementPicture(const MainWindow &window, const ScreenElement *element, HDC dc) {
+    paintElement(element, dc);
+    if (!element->visible)
+        return;
+    drawSelectionOutline(element, dc);
+    if (element == keyboardFocusElement(window))
+        drawKeyboardFocus(window, dc);
+}

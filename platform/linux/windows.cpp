@@ -6,7 +6,6 @@
 //   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows;
 //       WM_SHOWWINDOW, and the whole client area becomes invalid when shown
 //   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, IsIconic
-//   [X] ClientToScreen, ScreenToClient: the client origin is the outer corner plus the frame
 //   [X] LoadCursorW(NULL, IDC_ARROW)
 //   [ ] child windows, menus on windows, CW_USEDEFAULT, extra class and window bytes
 //   [ ] other cursors; the native window always shows the arrow
@@ -261,24 +260,6 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     if (!window || !rect)
         return FALSE;
     *rect = {0, 0, clientWidth(*window), clientHeight(*window)};
-    return TRUE;
-}
-
-BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
-    WindowRecord *window = findWindow(hwnd);
-    if (!window || !point)
-        return FALSE;
-    point->x += window->outer.left + FRAME_LEFT;
-    point->y += window->outer.top + FRAME_TOP;
-    return TRUE;
-}
-
-BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
-    WindowRecord *window = findWindow(hwnd);
-    if (!window || !point)
-        return FALSE;
-    point->x -= window->outer.left + FRAME_LEFT;
-    point->y -= window->outer.top + FRAME_TOP;
     return TRUE;
 }
 

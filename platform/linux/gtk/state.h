@@ -31,6 +31,7 @@ WindowRecord *windowOfData(gpointer data);
 
 // Input (input.cpp): mouse buttons on the client area, keys on the window.
 void connectInputSignals(GtkWidget *window, GtkWidget *area, HWND hwnd);
+bool gtkClientOrigin(WindowRecord *window, POINT *origin);
 
 // The backend table's entries (windows.cpp, messages.cpp, system.cpp).
 void gtkCreateWindow(WindowRecord *window);

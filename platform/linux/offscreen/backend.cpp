@@ -45,6 +45,7 @@ const Backend offscreenBackend = {
     &offscreenMenuBackend,
     &offscreenDialogBackend,
     &offscreenClipboardBackend,
+    nullptr,
     offscreenWinEvent,
 };
 

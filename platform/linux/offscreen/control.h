@@ -49,7 +49,9 @@ void offscreenClick(HWND hwnd, int x, int y, bool rightButton = false);
 // Press and release of a key: the key-down carries the character it types
 // (0 for none), which TranslateMessage turns into WM_CHAR, or WM_SYSCHAR
 // while Alt is held (the key messages are then WM_SYSKEYDOWN/WM_SYSKEYUP).
-void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt = false, bool control = false);
+// With shift, the Shift key goes down before and up after it, as a hand does it.
+void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt = false, bool control = false,
+                  bool shift = false);
 // Alt held while typing a character, e.g. Alt+"?": the key of a US layout.
 void offscreenAltCharacter(HWND hwnd, WCHAR character);
 // The close button of the frame.
