@@ -3,7 +3,8 @@
 and an X server of the script's own. Finds the application and the cell
 "Blue 400", runs its action and checks the copy button's report; runs the
 "简体中文" button's action and checks that the names turn Chinese; moves the
-keyboard focus and waits for the focus event on the right cell.
+keyboard focus (through at-spi2, then with a key) and waits for the focus
+event on the right cell each time.
 
 Usage: access_e2e.py PROGRAM. Runs with Debian's /usr/bin/python3, which has
 pyatspi; starts its own Xvfb (xvfb-run) and D-Bus session (dbus-run-session)."""
@@ -102,7 +103,15 @@ def check_language(app):
         fail("the cell names did not turn Chinese")
 
 
-def check_focus_event(app):
+def wait_for_focus_event(seen, name):
+    deadline = time.monotonic() + 5.0
+    while name not in seen and time.monotonic() < deadline:
+        pump(0.1)
+    if name not in seen:
+        fail(f"no focus event on {name}; focus events: {seen}")
+
+
+def check_focus_events(app, window):
     import pyatspi
     seen = []
     pyatspi.Registry.registerEventListener(
@@ -113,11 +122,10 @@ def check_focus_event(app):
         fail("no cell named 蓝色 700")
     if not cell.queryComponent().grabFocus():
         fail("the cell did not take the focus")
-    deadline = time.monotonic() + 5.0
-    while "蓝色 700" not in seen and time.monotonic() < deadline:
-        pump(0.1)
-    if "蓝色 700" not in seen:
-        fail(f"no focus event on 蓝色 700; focus events: {seen}")
+    wait_for_focus_event(seen, "蓝色 700")
+    # No window manager runs here: the window gets the keyboard focus directly.
+    xsession.press(window, "Right", focus="windowfocus")
+    wait_for_focus_event(seen, "蓝色 800")
 
 
 def main():
@@ -126,14 +134,14 @@ def main():
     import pyatspi
     program = xsession.launch(sys.argv[1])
     try:
-        xsession.find_window(program)
+        window = xsession.find_window(program)
         time.sleep(AFTER_INTRO)
         app = wait_for(lambda: find_application(pyatspi, program), 10.0)
         if app is None:
             fail("the program is not in the accessibility tree")
         check_pick_and_report(app)
         check_language(app)
-        check_focus_event(app)
+        check_focus_events(app, window)
     finally:
         stop(program)
     print("PASS")

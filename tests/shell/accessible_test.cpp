@@ -242,10 +242,16 @@ TEST_F(AccessibleTest, focusFollowsTheKeyboardBothWays) {
     EXPECT_NE(state(blue500) & STATE_SYSTEM_FOCUSABLE, 0);
     EXPECT_EQ(eventChildren(EVENT_OBJECT_FOCUS), std::vector<LONG>{blue500});
 
+    offscreenKey(hwnd, VK_RIGHT, 0);
+    offscreenRunUntilIdle();
+    ASSERT_EQ(accessible->get_accFocus(&focused), S_OK);
+    EXPECT_EQ(focused.lVal, blue500 + 1);
+    EXPECT_EQ(eventChildren(EVENT_OBJECT_FOCUS), (std::vector<LONG>{blue500, blue500 + 1}));
+
     ASSERT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, childVariant(2)), S_OK);
     EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.copyButton);
-    EXPECT_EQ(state(blue500) & STATE_SYSTEM_FOCUSED, 0);
-    EXPECT_EQ(eventChildren(EVENT_OBJECT_FOCUS), (std::vector<LONG>{blue500, 2}));
+    EXPECT_EQ(state(blue500 + 1) & STATE_SYSTEM_FOCUSED, 0);
+    EXPECT_EQ(eventChildren(EVENT_OBJECT_FOCUS), (std::vector<LONG>{blue500, blue500 + 1, 2}));
     EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, childVariant(HEADER_BUTTONS + PALETTE_CELLS + 1)),
               E_INVALIDARG);
 }
