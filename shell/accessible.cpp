@@ -234,8 +234,9 @@ struct ClientAccessible final : IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override {
         const MainWindow *owner = window;
-        return childText(owner, child, name, true,
-                         [owner](const ScreenElement *element, WCHAR *text) { return accessibleName(*owner, element, text); });
+        return childText(owner, child, name, true, [owner](const ScreenElement *element, WCHAR *text) {
+            return accessibleName(*owner, element, text);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override {
         return childText(window, child, value, false, accessibleValue);
@@ -246,7 +247,9 @@ struct ClientAccessible final : IAccessible {
             return accessibleDescription(*owner, element, text);
         });
     }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override { return childRole(window, child, role); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override {
+        return childRole(window, child, role);
+    }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override {
         return childState(window, child, state);
     }
@@ -279,7 +282,9 @@ struct ClientAccessible final : IAccessible {
             VariantInit(end);
         return DISP_E_MEMBERNOTFOUND;
     }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT *child) override { return hitChild(window, x, y, child); }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT *child) override {
+        return hitChild(window, x, y, child);
+    }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return doDefaultAction(window, child); }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program as a screen reader sees it: through at-spi2, on a D-Bus session
 and an X server of the script's own. Finds the application and the cell
-"Blue 400", runs its action and checks the copy button's report; runs the
+"Blue 400", runs its action and checks the copy button's report; clicks in the
+middle of a cell's extents and checks that it is picked; runs the
 "简体中文" button's action and checks that the names turn Chinese; moves the
 keyboard focus (through at-spi2, then with a key) and waits for the focus
 event on the right cell each time.
@@ -94,6 +95,21 @@ def check_pick_and_report(app):
         fail("Blue 400 is not selected after its pick")
 
 
+def check_extents(app):
+    """A click in the middle of the screen rectangle at-spi2 gives for a cell picks that cell."""
+    import pyatspi
+    cell = find_named(app, "Blue 500")
+    if cell is None:
+        fail("no cell named Blue 500")
+    box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if box.width <= 0 or box.height <= 0:
+        fail(f"Blue 500 has no extents: {box}")
+    centre = (box.x + box.width // 2, box.y + box.height // 2)
+    xsession.tool("xdotool", "mousemove", str(centre[0]), str(centre[1]), "click", "1")
+    if not wait_for(lambda: cell.getState().contains(pyatspi.STATE_SELECTED), 5.0):
+        fail(f"a click at {centre}, the middle of Blue 500's extents, did not pick it")
+
+
 def check_language(app):
     button = find_named(app, "简体中文")
     if button is None:
@@ -140,6 +156,7 @@ def main():
         if app is None:
             fail("the program is not in the accessibility tree")
         check_pick_and_report(app)
+        check_extents(app)
         check_language(app)
         check_focus_events(app, window)
     finally:

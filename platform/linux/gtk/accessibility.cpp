@@ -186,9 +186,9 @@ void childExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *
         return;
     POINT origin = {0, 0};
     ClientToScreen(child->hwnd, &origin);
-    gint areaX = 0, areaY = 0;
+    gint areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
     if (type != ATK_XY_PARENT)
-        atk_component_get_extents(ATK_COMPONENT(area), &areaX, &areaY, nullptr, nullptr, type);
+        atk_component_get_extents(ATK_COMPONENT(area), &areaX, &areaY, &areaWidth, &areaHeight, type);
     *x = areaX + static_cast<gint>(left - origin.x);
     *y = areaY + static_cast<gint>(top - origin.y);
     *width = static_cast<gint>(boxWidth);
@@ -371,7 +371,8 @@ GtkWidget *createClientArea(HWND hwnd) {
 namespace {
 
 void emitFocus(AtkObject *area, SwatcheryAreaAccessible *self, LONG id) {
-    AtkObject *previous = static_cast<AtkObject *>(g_hash_table_lookup(self->children, GINT_TO_POINTER(self->focusedId)));
+    gpointer previousKey = GINT_TO_POINTER(self->focusedId);
+    AtkObject *previous = static_cast<AtkObject *>(g_hash_table_lookup(self->children, previousKey));
     if (previous && self->focusedId != id)
         atk_object_notify_state_change(previous, ATK_STATE_FOCUSED, FALSE);
     self->focusedId = id;
