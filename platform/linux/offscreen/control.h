@@ -20,7 +20,8 @@
 
 // Back to the start: no windows, classes, messages, timers or scheduled
 // actions; clock 0, local time 2024-03-15 10:30:00.000, cursor at (0, 0),
-// no buttons held, device scale 1, clock limit one hour.
+// no buttons held, device scale 1, clock limit one hour, a 1920 x 1080 screen
+// with the work area (0, 0, 1920, 1040).
 void offscreenReset();
 
 // The clock (GetTickCount). Advancing runs the scheduled actions that fall due
@@ -39,6 +40,9 @@ void offscreenScheduleAt(DWORD tick, std::function<void()> action);
 
 // Device pixels per logical pixel for windows created afterwards (HiDPI).
 void offscreenSetDeviceScale(int scale);
+// The primary monitor and its work area (SPI_GETWORKAREA) for windows created
+// afterwards, such as a small screen or a laptop at 200 % scaling.
+void offscreenSetScreenArea(const RECT &screen, const RECT &workArea);
 
 // Input, posted to the queue as the native backend posts it. Coordinates are
 // client coordinates; the cursor moves there (GetCursorPos follows).
@@ -67,6 +71,9 @@ void offscreenSetCursor(int x, int y);
 // WM_QUIT is waiting.
 bool offscreenRunUntilIdle();
 
+// A window's outer rectangle in screen coordinates, frame included; all zero
+// for a bad handle.
+RECT offscreenWindowRect(HWND hwnd);
 // The pixel a window shows at a client point (logical coordinates), as a
 // COLORREF; CLR_INVALID outside the client area or for a bad handle.
 COLORREF offscreenPixel(HWND hwnd, int x, int y);

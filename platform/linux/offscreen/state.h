@@ -21,6 +21,9 @@ struct OffscreenState {
     // Mouse buttons held, as MK_ flags.
     WPARAM buttons = 0;
     int deviceScale = 1;
+    // The primary monitor and its work area (the screen less the taskbar).
+    RECT screen = {0, 0, 1920, 1080};
+    RECT workArea = {0, 0, 1920, 1040};
     // Test actions by the tick at which they run; equal ticks in the order given.
     std::multimap<DWORD, std::function<void()>> schedule;
     // What NotifyWinEvent was told, for tests to read.
