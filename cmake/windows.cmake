@@ -19,8 +19,10 @@ endforeach()
 add_executable(swatchery WIN32 ${CMAKE_SOURCE_DIR}/resources/swatchery.rc)
 target_link_libraries(swatchery PRIVATE swatchery_app
     gdiplus comctl32 shell32 user32 gdi32 kernel32
-    # The accessibility object (MSAA) of the main window.
-    oleacc ole32 oleaut32 uuid)
+    # The accessibility object (MSAA) of the main window. uuid comes before
+    # oleacc: mingw-w64's oleacc import library has IID_IAccessible as a code
+    # thunk, and the GUID's data must come from uuid.
+    uuid oleacc ole32 oleaut32)
 # -static also takes in winpthread when the compiler uses POSIX threads; the
 # system libraries above are import libraries and stay DLL imports.
 target_link_options(swatchery PRIVATE -municode -static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)

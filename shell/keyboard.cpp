@@ -4,6 +4,7 @@
 
 #include "core/palette.h"
 #include "screen/element.h"
+#include "shell/accesschildren.h"
 #include "shell/backbuffer.h"
 #include "shell/mainwindow.h"
 
@@ -69,6 +70,7 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
     if (previous != element && wasShown)
         repaintFocusElement(window, previous);
     repaintFocusElement(window, element);
+    notifyFocusMoved(window);
 }
 
 void hideKeyboardFocus(MainWindow &window) {

@@ -10,6 +10,7 @@
 struct ScreenElement;
 struct PaletteRow;
 struct IntroSpinner;
+struct ClientAccessible;
 
 // A block of pointers that doubles when full. A failed growth drops the new
 // entry and leaves the array as it was; the array never owns what it points to.
@@ -116,6 +117,9 @@ struct MainWindow {
     ScreenElement *gridFocus = nullptr;
     bool keyboardFocusVisible = false;
     ScreenElement *keyPressedButton = nullptr;
+
+    // The client area's IAccessible (shell/accessible.h), made on the first WM_GETOBJECT.
+    ClientAccessible *accessible = nullptr;
 };
 
 // The one instance the window procedure serves. Tests build their own.

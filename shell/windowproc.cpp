@@ -11,6 +11,8 @@
 #include "intro/spinner.h"
 #include "screen/element.h"
 #include "screen/language.h"
+#include "shell/accesschildren.h"
+#include "shell/accessible.h"
 #include "shell/backbuffer.h"
 #include "shell/keyboard.h"
 #include "shell/mainwindow.h"
@@ -49,9 +51,10 @@ static LRESULT onSysCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
 }
 
 static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
-    if (element->kind == PaletteSwatch)
+    if (element->kind == PaletteSwatch) {
         selectSwatch(window, element);
-    else if (element->commandId != 0)
+        notifyMarkChanges(window);
+    } else if (element->commandId != 0)
         PostMessageW(window.hwnd, WM_COMMAND, static_cast<WPARAM>(element->commandId), 0);
     return 0;
 }
@@ -65,6 +68,7 @@ static LRESULT onElementRightClicked(MainWindow &window, ScreenElement *element)
 LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
+        disconnectAccessible(window);
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
@@ -97,6 +101,8 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onRightButtonDown(window, wParam, lParam);
     case WM_RBUTTONUP:
         return onRightButtonUp(window, wParam, lParam);
+    case WM_GETOBJECT:
+        return onGetObject(window, wParam, lParam);
     case WM_ELEMENT_CLICKED:
         return onElementClicked(window, reinterpret_cast<ScreenElement *>(lParam));
     case WM_ELEMENT_RCLICKED:
@@ -114,10 +120,12 @@ LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
         break;
     case CMD_RANDOM:
         randomScheme(window);
+        notifyMarkChanges(window);
         break;
     case CMD_LANG_CHINESE:
     case CMD_LANG_ENGLISH:
         applyLanguage(window, LOWORD(wParam));
+        notifyNamesChanged(window);
         break;
     case CMD_COPY_ALL:
         copySchemeReport(window);

@@ -67,6 +67,10 @@ struct Backend {
     // Where a window's client area starts on the screen, for ClientToScreen; false
     // or a null slot: the window's outer rectangle less the frame metrics.
     bool (*clientOrigin)(WindowRecord *window, POINT *origin);
+
+    // NotifyWinEvent for a window: the accessibility events (gtk/accessibility.cpp
+    // turns them into ATK signals; offscreen/accessibility.cpp records them).
+    void (*winEvent)(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
 };
 
 #define INFINITE_WAIT 0xFFFFFFFFu

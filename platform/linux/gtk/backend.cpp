@@ -32,4 +32,5 @@ const Backend gtkBackend = {
     &gtkDialogBackend,
     &gtkClipboardBackend,
     gtkClientOrigin,
+    gtkWinEvent,
 };

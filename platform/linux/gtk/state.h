@@ -49,3 +49,7 @@ DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);
 bool gtkCursorPosition(POINT *point);
+// Accessibility (accessibility.cpp): the client area, a drawing area whose
+// accessible shows the window's IAccessible to ATK, and NotifyWinEvent.
+GtkWidget *createClientArea(HWND hwnd);
+void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);

@@ -173,7 +173,7 @@ WindowRecord *windowOfData(gpointer data) {
 void gtkCreateWindow(WindowRecord *window) {
     auto *native = new GtkNativeWindow;
     native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    native->area = gtk_drawing_area_new();
+    native->area = createClientArea(window->handle);
     gtk_widget_add_events(native->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
     gtk_container_add(GTK_CONTAINER(native->window), native->area);
     gtk_widget_show(native->area);

@@ -47,6 +47,7 @@ const Backend offscreenBackend = {
     &offscreenDialogBackend,
     &offscreenClipboardBackend,
     nullptr,
+    offscreenWinEvent,
 };
 
 OffscreenState &offscreenState() {

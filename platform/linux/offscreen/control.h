@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -79,3 +80,14 @@ COLORREF offscreenPixel(HWND hwnd, int x, int y);
 // Saves a window's client picture, or what a DC draws into, as PNG.
 bool offscreenSaveWindowPng(HWND hwnd, const char *path);
 bool offscreenSaveDCPng(HDC dc, const char *path);
+
+// Accessibility events: every NotifyWinEvent call since the last reset or clear,
+// in order.
+struct OffscreenWinEvent {
+    HWND hwnd;
+    DWORD event;
+    LONG objectId;
+    LONG childId;
+};
+const std::vector<OffscreenWinEvent> &offscreenWinEvents();
+void offscreenClearWinEvents();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/linux/offscreen/control.h"
 #include "platform/win32.h"
 
 struct WindowRecord;
@@ -25,6 +26,8 @@ struct OffscreenState {
     RECT workArea = {0, 0, 1920, 1040};
     // Test actions by the tick at which they run; equal ticks in the order given.
     std::multimap<DWORD, std::function<void()>> schedule;
+    // What NotifyWinEvent was told, for tests to read.
+    std::vector<OffscreenWinEvent> winEvents;
 };
 
 OffscreenState &offscreenState();
@@ -49,3 +52,4 @@ DWORD offscreenTickCount();
 void offscreenLocalTime(SYSTEMTIME *time);
 void offscreenScreenArea(RECT *screen, RECT *workArea);
 bool offscreenCursorPosition(POINT *point);
+void offscreenWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
