@@ -10,14 +10,20 @@ XDG_RUNTIME_DIR and socket).
             SIGTERM ends the program with exit code 0.
   copy      weston's X11 backend inside Xvfb, so xdotool can click: the copy
             button's text is read back with wl-paste, while the program runs.
+  minimise  the same nested weston, with a title bar layout that has a
+            minimise button: GTK's title bar shows none during the intro, so a
+            click there leaves the window on screen; after the intro the
+            button is back and minimises the window.
 
 What is seen: the client size as the program reports it (SWATCHERY_TRACE_CLIENT),
-and the requests it sends to the compositor (WAYLAND_DEBUG): window geometry,
-minimum and maximum size, app id. What is not reached: a resize by the user
-(headless weston has no pointer), the compositor's own window menu, and text
-outliving the program, which depends on the compositor keeping the clipboard.
+the requests it sends to the compositor (WAYLAND_DEBUG): window geometry,
+minimum and maximum size, app id; the clipboard through wl-paste, and the
+nested compositor's output on the X screen. What is not reached: a resize by
+the user's drag (the hints are what the compositor enforces it with), the
+compositor's own window menu and shortcuts, which minimise without asking the
+program, and text outliving the program, which depends on the compositor.
 
-Usage: wayland_test.py PROGRAM CASE"""
+Usage: wayland_test.py PROGRAM CASE, CASE being geometry, copy or minimise."""
 import os
 import re
 import shutil
@@ -32,7 +38,11 @@ MIN_CLIENT = (624, 442)
 APP_ID = "swatchery"
 COPY_BUTTON = (483, 63)
 FIRST_LINE = "Swatchery\r\nPrimary Shade:#2196F3"
-# The copy case's weston output is smaller than the window with its shadow,
+# The title bar buttons of GTK's default theme, from the window geometry's
+# right edge and top, for the layout ":minimize,maximize,close".
+MINIMISE_BUTTON = (86, 18)
+TITLE_BAR_LAYOUT = "[org/gnome/desktop/wm/preferences]\nbutton-layout=':minimize,maximize,close'\n"
+# The nested cases' weston output is smaller than the window with its shadow,
 # so desktop-shell places the surface at the output's corner.
 NESTED_OUTPUT = (800, 600)
 
@@ -77,9 +87,9 @@ class Compositor:
 class Program:
     """The program on the compositor, its stderr (traces) in a file."""
 
-    def __init__(self, binary, compositor, scratch):
+    def __init__(self, binary, compositor, scratch, **extra):
         env = dict(compositor.env, GDK_BACKEND="wayland", LC_ALL="C.UTF-8", SWATCHERY_TRACE_CLIENT="1",
-                   WAYLAND_DEBUG="client")
+                   WAYLAND_DEBUG="client", **extra)
         env.pop("DISPLAY", None)
         env.pop("SWATCHERY_PLATFORM", None)
         self.path = os.path.join(scratch, "program.log")
@@ -171,44 +181,118 @@ def paste(compositor):
     return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
 
 
-def case_copy(binary, scratch):
+def nested_compositor(scratch):
     config = os.path.join(scratch, "weston.ini")
     with open(config, "w") as ini:
         ini.write("[shell]\npanel-position=none\n")
     size = [f"--width={NESTED_OUTPUT[0]}", f"--height={NESTED_OUTPUT[1]}"]
-    compositor = Compositor(scratch, "x11-backend.so", ["--use-pixman", f"--config={config}"] + size)
+    return Compositor(scratch, "x11-backend.so", ["--use-pixman", f"--config={config}"] + size)
+
+
+def screen_pixel(point):
+    return subprocess.run(["import", "-window", "root", "-crop", f"1x1+{point[0]}+{point[1]}", "-depth", "8",
+                           "rgb:-"], check=True, capture_output=True).stdout
+
+
+def settled_pixel(point):
+    """The desktop's background there, once weston has faded it in."""
+    seen = [screen_pixel(point)]
+
+    def settled():
+        time.sleep(0.3)
+        seen.append(screen_pixel(point))
+        return seen[-1] if seen[-1] == seen[-2] and seen[-1] != b"\0\0\0" else None
+
+    ground = wait_for(settled, 10.0, 0.0)
+    if not ground:
+        fail("weston's background did not settle")
+    return ground
+
+
+def click(point):
+    """Brings the pointer in from outside weston's output window, so that weston
+    sees it enter and gives it to the surface under it, then clicks."""
+    outside = (NESTED_OUTPUT[0] + 100, NESTED_OUTPUT[1] + 100)
+    for where in (outside, point):
+        subprocess.run(["xdotool", "mousemove", str(where[0]), str(where[1])], check=True)
+        time.sleep(0.15)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+
+
+def end_program(program):
+    if program.process.poll() is None:
+        program.process.send_signal(signal.SIGTERM)
+    program.finish(10)
+
+
+def client_point(origin, program, point):
+    """Screen coordinates of a client point, from the window geometry the program last set."""
+    geometry = program.requests("set_window_geometry")[-1]
+    return (origin[0] + geometry[0] + point[0], origin[1] + geometry[1] + geometry[3] - CLIENT[1] + point[1])
+
+
+def case_copy(binary, scratch):
+    compositor = nested_compositor(scratch)
     program = Program(binary, compositor, scratch)
     try:
         origin = output_origin()
         if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
             fail("the intro did not end within 20 s")
         time.sleep(0.5)
-        geometry = program.requests("set_window_geometry")[-1]
-        x = origin[0] + geometry[0] + COPY_BUTTON[0]
-        y = origin[1] + geometry[1] + geometry[3] - CLIENT[1] + COPY_BUTTON[1]
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+        click(client_point(origin, program, COPY_BUTTON))
         pasted = wait_for(lambda: (lambda text: text if text.startswith(FIRST_LINE) else None)(paste(compositor)),
                           5.0, 0.3)
         if not pasted:
             fail(f"wl-paste read {paste(compositor)!r} after the copy button")
         print("wl-paste read the scheme report:", pasted.splitlines()[0], "...")
     finally:
-        if program.process.poll() is None:
-            program.process.send_signal(signal.SIGTERM)
-        program.finish(10)
+        end_program(program)
+        compositor.stop()
+
+
+def case_minimise(binary, scratch):
+    settings = os.path.join(scratch, "config", "glib-2.0", "settings")
+    os.makedirs(settings)
+    with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+        keyfile.write(TITLE_BAR_LAYOUT)
+    compositor = nested_compositor(scratch)
+    origin = output_origin()
+    inside = (origin[0] + NESTED_OUTPUT[0] // 2, origin[1] + NESTED_OUTPUT[1] // 2)
+    ground = settled_pixel(inside)
+    program = Program(binary, compositor, scratch, XDG_CONFIG_HOME=os.path.join(scratch, "config"),
+                      GSETTINGS_BACKEND="keyfile")
+    try:
+        if not wait_for(lambda: program.requests("set_window_geometry"), 10.0, 0.01):
+            fail("the window did not appear")
+        geometry = program.requests("set_window_geometry")[-1]
+        button = (origin[0] + geometry[0] + geometry[2] - MINIMISE_BUTTON[0], origin[1] + geometry[1] + MINIMISE_BUTTON[1])
+        click(button)
+        if intro_over(program):
+            print("the machine is loaded: the click may have come after the intro")
+        time.sleep(0.3)
+        if screen_pixel(inside) == ground:
+            fail("a click on the minimise button's place during the intro took the window away")
+        if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
+            fail("the intro did not end within 20 s")
+        time.sleep(0.5)
+        click(button)
+        if not wait_for(lambda: screen_pixel(inside) == ground, 3.0, 0.1):
+            fail("the minimise button after the intro left the window on screen")
+    finally:
+        end_program(program)
         compositor.stop()
 
 
 def main():
     binary, case = sys.argv[1], sys.argv[2]
     # The nested compositor gets an X server of its own.
-    if case == "copy" and not os.environ.get("SWATCHERY_OWN_XVFB"):
+    if case != "geometry" and not os.environ.get("SWATCHERY_OWN_XVFB"):
         os.environ["SWATCHERY_OWN_XVFB"] = "1"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset",
                                sys.executable] + sys.argv)
     scratch = tempfile.mkdtemp(prefix="swatchery-wayland-")
     try:
-        {"geometry": case_geometry, "copy": case_copy}[case](binary, scratch)
+        {"geometry": case_geometry, "copy": case_copy, "minimise": case_minimise}[case](binary, scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
