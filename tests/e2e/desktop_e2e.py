@@ -6,7 +6,9 @@ clipboard manager; a minimise request during the intro leaves the window as it
 is, one after the intro minimises it.
 
 Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
-CASE is TERM, INT or HUP (the signal), or minimise."""
+CASE is TERM, INT or HUP (the signal), twice (a second SIGTERM while a
+stalled clipboard manager keeps the program in its exit routine ends it at
+once), or minimise."""
 import signal
 import subprocess
 import sys
@@ -37,8 +39,31 @@ def case_signal(binary, keeper_binary, name):
     saved = keeper.stdout.readline().strip()
     if not saved.startswith("saved "):
         fail(f"SIG{name}: the program did not hand its text to the clipboard manager: {saved!r}")
-    if not (xsession.clipboard() or b"").startswith(FIRST_LINE):
+    # The manager takes the clipboard over once it sees the program's ownership gone.
+    if not wait_for(lambda: (xsession.clipboard() or b"").startswith(FIRST_LINE), 3.0, 0.1):
         fail(f"SIG{name}: the copied text is gone once the program has ended")
+    stop(keeper)
+
+
+def case_twice(binary, keeper_binary, name):
+    keeper = subprocess.Popen([keeper_binary, "--stall"], stdout=subprocess.PIPE, text=True)
+    if keeper.stdout.readline().strip() != "ready":
+        fail("the clipboard manager did not start")
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    click(window, COPY_BUTTON)
+    program.send_signal(signal.SIGTERM)
+    if keeper.stdout.readline().strip() != "stalled":
+        fail("the program did not ask the clipboard manager to keep its text")
+    if xsession.ended(program, 0.5) is not None:
+        fail("the program did not wait for the clipboard manager")
+    second = time.monotonic()
+    program.send_signal(signal.SIGTERM)
+    code = xsession.finish(program, 2.0, "a second SIGTERM while closing did not end the program at once")
+    print(f"the program ended {time.monotonic() - second:.2f} s after the second SIGTERM")
+    if code != -signal.SIGTERM:
+        fail(f"exit code {code} after the second SIGTERM, not the signal's")
     stop(keeper)
 
 
@@ -74,7 +99,8 @@ def main():
     binary, keeper_binary, case = sys.argv[1], sys.argv[2], sys.argv[3]
     xsession.run_in_own_server(always=True)
     manager = xsession.start_window_manager()
-    (case_minimise if case == "minimise" else case_signal)(binary, keeper_binary, case)
+    cases = {"minimise": case_minimise, "twice": case_twice}
+    cases.get(case, case_signal)(binary, keeper_binary, case)
     stop(manager)
 
 
