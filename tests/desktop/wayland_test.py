@@ -8,6 +8,7 @@ XDG_RUNTIME_DIR and socket).
             hold the window at that size during the intro and then allow
             624 x 442 of client area; the app id is the desktop entry's;
             SIGTERM ends the program with exit code 0.
+  geometry-scale2  the same on an output of scale 2: the sizes stay logical.
   copy      weston's X11 backend inside Xvfb, so xdotool can click: the copy
             button's text is read back with wl-paste, while the program runs.
   minimise  the same nested weston, with a title bar layout that has a
@@ -23,7 +24,7 @@ the user's drag (the hints are what the compositor enforces it with), the
 compositor's own window menu and shortcuts, which minimise without asking the
 program, and text outliving the program, which depends on the compositor.
 
-Usage: wayland_test.py PROGRAM CASE, CASE being geometry, copy or minimise."""
+Usage: wayland_test.py PROGRAM CASE, CASE being geometry, geometry-scale2, copy or minimise."""
 import os
 import re
 import shutil
@@ -121,8 +122,9 @@ def intro_over(program):
     return (0, 0) in program.requests("set_max_size")
 
 
-def case_geometry(binary, scratch):
-    compositor = Compositor(scratch, "headless-backend.so", ["--use-pixman", "--width=1280", "--height=1024"])
+def case_geometry(binary, scratch, scale=1):
+    compositor = Compositor(scratch, "headless-backend.so",
+                            ["--use-pixman", "--width=1280", "--height=1024", f"--scale={scale}"])
     program = Program(binary, compositor, scratch)
     try:
         if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
@@ -283,16 +285,21 @@ def case_minimise(binary, scratch):
         compositor.stop()
 
 
+CASES = {"geometry": case_geometry, "geometry-scale2": lambda *args: case_geometry(*args, scale=2),
+         "copy": case_copy, "minimise": case_minimise}
+# These run a nested weston, which needs an X server.
+NESTED = ("copy", "minimise")
+
+
 def main():
     binary, case = sys.argv[1], sys.argv[2]
-    # The nested compositor gets an X server of its own.
-    if case != "geometry" and not os.environ.get("SWATCHERY_OWN_XVFB"):
+    if case in NESTED and not os.environ.get("SWATCHERY_OWN_XVFB"):
         os.environ["SWATCHERY_OWN_XVFB"] = "1"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset",
                                sys.executable] + sys.argv)
     scratch = tempfile.mkdtemp(prefix="swatchery-wayland-")
     try:
-        {"geometry": case_geometry, "copy": case_copy, "minimise": case_minimise}[case](binary, scratch)
+        CASES[case](binary, scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
