@@ -267,7 +267,8 @@ def case_minimise(binary, scratch):
         if not wait_for(lambda: program.requests("set_window_geometry"), 10.0, 0.01):
             fail("the window did not appear")
         geometry = program.requests("set_window_geometry")[-1]
-        button = (origin[0] + geometry[0] + geometry[2] - MINIMISE_BUTTON[0], origin[1] + geometry[1] + MINIMISE_BUTTON[1])
+        right, top = origin[0] + geometry[0] + geometry[2], origin[1] + geometry[1]
+        button = (right - MINIMISE_BUTTON[0], top + MINIMISE_BUTTON[1])
         click(button)
         if intro_over(program):
             print("the machine is loaded: the click may have come after the intro")
