@@ -6,7 +6,8 @@ clipboard manager; a minimise request during the intro leaves the window as it
 is, one after the intro minimises it.
 
 Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
-CASE is TERM, INT or HUP (the signal), twice (a second SIGTERM while a
+CASE is TERM, INT or HUP (the signal), about (SIGTERM while the About
+dialog's nested loop runs), twice (a second SIGTERM while a
 stalled clipboard manager keeps the program in its exit routine ends it at
 once), or minimise."""
 import signal
@@ -19,6 +20,7 @@ import xsession  # noqa: E402
 from xsession import AFTER_INTRO, click, fail, stop, tool, wait_for  # noqa: E402
 
 COPY_BUTTON = (483, 63)
+ABOUT_BUTTON = (741, 63)
 FIRST_LINE = b"Swatchery\r\nPrimary Shade:#2196F3"
 
 
@@ -43,6 +45,23 @@ def case_signal(binary, keeper_binary, name):
     if not wait_for(lambda: (xsession.clipboard() or b"").startswith(FIRST_LINE), 3.0, 0.1):
         fail(f"SIG{name}: the copied text is gone once the program has ended")
     stop(keeper)
+
+
+def window_names(program):
+    return [xsession.window_name(window) for window in xsession.windows_of(program)]
+
+
+def case_about(binary, keeper_binary, name):
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    click(window, ABOUT_BUTTON)
+    if not wait_for(lambda: "About" in window_names(program), 10.0, 0.1, program):
+        fail(f"the About button opened no dialog: {window_names(program)}")
+    program.send_signal(signal.SIGTERM)
+    code = xsession.finish(program, 10, "SIGTERM with the About dialog open did not end the program")
+    if code != 0:
+        fail(f"SIGTERM with the About dialog open: exit code {code}, not 0")
 
 
 def case_twice(binary, keeper_binary, name):
@@ -99,7 +118,7 @@ def main():
     binary, keeper_binary, case = sys.argv[1], sys.argv[2], sys.argv[3]
     xsession.run_in_own_server(always=True)
     manager = xsession.start_window_manager()
-    cases = {"minimise": case_minimise, "twice": case_twice}
+    cases = {"minimise": case_minimise, "twice": case_twice, "about": case_about}
     cases.get(case, case_signal)(binary, keeper_binary, case)
     stop(manager)
 
