@@ -100,6 +100,10 @@ def case_minimise(binary, keeper_binary, name):
     window = xsession.find_window(program)
     if not wait_for(lambda: window_state(window) == "Normal", 2.0, 0.02, program):
         fail("the window was not mapped as a normal window")
+    # The desktop entry swatchery.desktop is found by this name.
+    wm_class = xsession.output("xprop", "-id", window, "WM_CLASS").strip()
+    if not wm_class.endswith('= "swatchery", "swatchery"'):
+        fail(f"the window's class is not the application id: {wm_class}")
     began = time.monotonic()
     tool("xdotool", "windowminimize", window)
     time.sleep(0.3)
