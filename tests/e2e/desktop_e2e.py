@@ -3,13 +3,13 @@
 end a desktop session's programs (SIGTERM, SIGINT, SIGHUP) close it through
 its own close path, with exit code 0 and the copied text handed to a
 clipboard manager; a minimise request during the intro leaves the window as it
-is, one after the intro minimises it.
+is, one after the intro minimises it; the window's WM_CLASS is the desktop
+entry's id.
 
 Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
 CASE is TERM, INT or HUP (the signal), about (SIGTERM while the About
-dialog's nested loop runs), twice (a second SIGTERM while a
-stalled clipboard manager keeps the program in its exit routine ends it at
-once), or minimise."""
+dialog's nested loop runs), twice (a second SIGTERM while a stalled clipboard
+manager keeps the program in its exit routine ends it at once), or minimise."""
 import signal
 import subprocess
 import sys
