@@ -22,6 +22,9 @@ struct GtkNativeWindow {
     // While the window procedure refuses size changes, this timeout asks it
     // again now and then, and lets the window be sized once it agrees.
     guint lockProbe = 0;
+    // Whether the window manager and the title bar offer minimising (not while
+    // the size is held).
+    bool minimiseOffered = true;
 };
 
 GtkNativeWindow *nativeOf(WindowRecord *window);
