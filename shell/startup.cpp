@@ -22,9 +22,6 @@ WCHAR windowClassName[100];
 enum : int {
     MAIN_WINDOW_WIDTH = 800,
     MAIN_WINDOW_HEIGHT = 600,
-    // The window procedure's minimum track size: the layout needs at least this much.
-    MAIN_WINDOW_MIN_WIDTH = 640,
-    MAIN_WINDOW_MIN_HEIGHT = 480,
     INTRO_FIRST_TICK_MS = 100,
 };
 // WS_POPUP | WS_OVERLAPPEDWINDOW, not WS_VISIBLE: the window is shown once the screen is built.
@@ -112,8 +109,8 @@ bool createMainWindow(HINSTANCE instance, MainWindow &window) {
     RECT work = {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     int x = 0, y = 0, width = 0, height = 0;
-    placeAlong(work.left, work.right, MAIN_WINDOW_WIDTH, MAIN_WINDOW_MIN_WIDTH, x, width);
-    placeAlong(work.top, work.bottom, MAIN_WINDOW_HEIGHT, MAIN_WINDOW_MIN_HEIGHT, y, height);
+    placeAlong(work.left, work.right, MAIN_WINDOW_WIDTH, MIN_TRACK_WIDTH, x, width);
+    placeAlong(work.top, work.bottom, MAIN_WINDOW_HEIGHT, MIN_TRACK_HEIGHT, y, height);
     window.hwnd = CreateWindowExW(0, windowClassName, windowTitle, MAIN_WINDOW_STYLE, x, y, width, height, nullptr,
                                   nullptr, instance, nullptr);
     if (!window.hwnd)

@@ -20,8 +20,6 @@
 #include "resources/resource.h"
 
 enum {
-    MIN_TRACK_WIDTH = 640,
-    MIN_TRACK_HEIGHT = 480,
     INTRO_FRAME_MS = 60,
     CLOCK_PERIOD_MS = 100,
 };

@@ -10,6 +10,12 @@ enum {
     TIMER_INTRO = 120,
 };
 
+// The smallest outer size the window may take: the layout needs at least this much.
+enum : int {
+    MIN_TRACK_WIDTH = 640,
+    MIN_TRACK_HEIGHT = 480,
+};
+
 LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam);
 LRESULT handleTimer(MainWindow &window, UINT_PTR timerId);
