@@ -41,24 +41,14 @@ CHINESE_START_REPORT = ("Swatchery\r\n"
                         "重点浅色:#84FFFF,RGB(132,255,255),CMYK(48,0,0,0)\r\n")
 
 
-def menu_rect(program):
-    """The popup menu's (left, top, width, height) while it is on screen, or None."""
-    for window in xsession.windows_of(program):
-        info = xsession.window_info(window)
-        if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
-            return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
-                    int(info["Width"]), int(info["Height"]))
-    return None
-
-
 def expect_menu_closed(program, what):
-    if not wait_for(lambda: menu_rect(program) is None, 3.0):
+    if not wait_for(lambda: xsession.menu_rect(program) is None, 3.0):
         fail(f"the menu is still open after {what}")
 
 
 def right_click_menu(program, window, point):
     click(window, point, 3)
-    menu = wait_for(lambda: menu_rect(program), 3.0)
+    menu = wait_for(lambda: xsession.menu_rect(program), 3.0)
     if not menu:
         fail(f"no menu opened at {point}")
     return menu

@@ -27,16 +27,6 @@ BLUE_400_CORNER = (BLUE_400_LEFT, BLUE_400_BOTTOM - 1)
 BLUE_400 = (0x42, 0xA5, 0xF5)
 
 
-def menu_rect(program):
-    """The popup menu's (left, top, width, height) while it is on screen, or None."""
-    for window in xsession.windows_of(program):
-        info = xsession.window_info(window)
-        if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
-            return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
-                    int(info["Width"]), int(info["Height"]))
-    return None
-
-
 def expect_clipboard(condition, what):
     seen = []
 
@@ -79,7 +69,7 @@ def run(binary, focus):
         fail(f"the click left the focus rectangle showing: {pixel_at(window, FOCUS_DOT)}")
 
     xsession.press(window, "shift+F10", focus=focus)
-    menu = wait_for(lambda: menu_rect(program), 3.0)
+    menu = wait_for(lambda: xsession.menu_rect(program), 3.0)
     if not menu:
         fail("Shift+F10 opened no menu")
     left, top = client_origin(window)
@@ -87,7 +77,7 @@ def run(binary, focus):
     if abs(menu[0] - expected[0]) > 2 or abs(menu[1] - expected[1]) > 2:
         fail(f"the menu opened at {menu[:2]}, expected the cell's bottom-left corner {expected}")
     xsession.tool("xdotool", "key", "Down", "Return")
-    if not wait_for(lambda: menu_rect(program) is None, 3.0):
+    if not wait_for(lambda: xsession.menu_rect(program) is None, 3.0):
         fail("the menu is still open after Return")
     expect_clipboard(lambda text: text == "#42A5F5", "Shift+F10, Down, Return on Blue 400")
 

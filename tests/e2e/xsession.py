@@ -87,6 +87,16 @@ def find_window(process, timeout=10.0):
     return found[0]
 
 
+def menu_rect(program):
+    """The popup menu's (left, top, width, height) while it is on screen, or None."""
+    for window in windows_of(program):
+        info = window_info(window)
+        if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
+            return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                    int(info["Width"]), int(info["Height"]))
+    return None
+
+
 def window_info(window):
     """The fields xwininfo reports, such as "Width" or "Absolute upper-left X"."""
     info = {}

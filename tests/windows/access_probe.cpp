@@ -12,22 +12,7 @@
 #include <cwchar>
 #include <string>
 
-static void writeOut(const std::string &text) {
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
-
-static std::string utf8(const wchar_t *text) {
-    if (!text)
-        return std::string();
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return std::string();
-    std::string result(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.pop_back();
-    return result;
-}
+#include "probe_output.h"
 
 // A text property of a child as UTF-8; "" when the child has none.
 static std::string textOf(IAccessible *accessible, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, BSTR *),

@@ -1,0 +1,24 @@
+// What the Windows-side probes share: UTF-8 text on standard output.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+inline void writeOut(const std::string &text) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// "" for a null or empty text.
+inline std::string utf8(const wchar_t *text) {
+    if (!text)
+        return std::string();
+    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return std::string();
+    std::string result(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    result.pop_back();
+    return result;
+}
