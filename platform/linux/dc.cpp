@@ -9,15 +9,25 @@
 //   [X] SelectObject: bitmaps (memory DCs, one DC at a time; a bitmap whose
 //       pixels a pattern brush shares takes its own copy first), brushes, pens,
 //       fonts; returns the previous object of that kind, NULL on failure
+//   [X] DeleteObject on a large bitmap: its memory goes back to the system the
+//       next time the program waits for messages (malloc_trim), not at once, so
+//       a back buffer that is freed and made again reuses it
 //   [X] SetBkColor, SetBkMode (TRANSPARENT, OPAQUE), SetTextColor
 //   [ ] monochrome and palette bitmaps, regions, mapping modes, DeleteDC on
 //       window DCs (ReleaseDC's business)
+#include <malloc.h>
+
 #include <cmath>
 
 #include "platform/linux/gdi_internal.h"
 #include "platform/linux/gdi_private.h"
 
 namespace {
+
+// Once glibc has freed one large block it serves blocks of that size from the
+// heap, where freed pages stay with the process until they are trimmed.
+const int LARGE_PICTURE_BYTES = 256 * 1024;
+bool largePictureFreed = false;
 
 GdiBitmap *newBitmap(cairo_surface_t *surface) {
     auto *bitmap = new GdiBitmap;
@@ -130,8 +140,19 @@ cairo_surface_t *copyImageSurface(cairo_surface_t *source) {
 }
 
 void freeBitmap(GdiBitmap *bitmap) {
-    cairo_surface_destroy(bitmap->surface);
+    cairo_surface_t *surface = bitmap->surface;
+    if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+        cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface) >= LARGE_PICTURE_BYTES)
+        largePictureFreed = true;
+    cairo_surface_destroy(surface);
     delete bitmap;
+}
+
+void returnFreedPictureMemory() {
+    if (!largePictureFreed)
+        return;
+    largePictureFreed = false;
+    malloc_trim(0);
 }
 
 void freeDc(GdiDc *dc) {
