@@ -323,9 +323,14 @@ protected:
         EXPECT_LT(mainWindow.pressedIndex, mainWindow.elementCount);
         EXPECT_LT(mainWindow.rightPressedIndex, mainWindow.elementCount);
         EXPECT_EQ(offscreenActiveDialog(), nullptr);
-        // With nothing left to do, the back buffer is as large as the client area.
-        if (mainWindow.backDC && !IsIconic(hwnd)) {
-            RECT client = clientArea();
+        if (IsIconic(hwnd))
+            return;
+        // The window procedure holds the client area at its minimum or above, and
+        // with nothing left to do the back buffer is as large as the client area.
+        RECT client = clientArea();
+        EXPECT_GE(client.right, 624);
+        EXPECT_GE(client.bottom, 442);
+        if (mainWindow.backDC) {
             EXPECT_EQ(mainWindow.backWidth, client.right);
             EXPECT_EQ(mainWindow.backHeight, client.bottom);
         }
