@@ -68,15 +68,19 @@ HMENU buildCopyMenu(MainWindow &window) {
 }
 
 void showCopyMenu(MainWindow &window, ScreenElement *element) {
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    showCopyMenuAt(window, element, cursor);
+}
+
+void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint) {
     if (!element)
         return;
     // The colour as it is now: the menu's loop may run timers before a choice is made.
     COLORREF color = element->backgroundColor;
-    POINT cursor = {};
-    GetCursorPos(&cursor);
     HMENU menu = buildCopyMenu(window);
-    int chosen = static_cast<int>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window.hwnd, nullptr));
+    int chosen = static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x,
+                                                 screenPoint.y, 0, window.hwnd, nullptr));
     DestroyMenu(menu);
     if (chosen == CMD_COPY_ALL) {
         copySchemeReport(window);

@@ -7,6 +7,9 @@ struct MainWindow;
 struct ScreenElement;
 
 HMENU buildCopyMenu(MainWindow &window);
+// At the pointer, as a right click opens it.
 void showCopyMenu(MainWindow &window, ScreenElement *element);
+// At a point on the screen: the top-left corner of the menu goes there.
+void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint);
 void copySchemeReport(MainWindow &window);
 void copyTextToClipboard(const WCHAR *text);

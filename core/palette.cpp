@@ -119,7 +119,7 @@ ScreenElement *createPaletteSwatch(MainWindow &window, const WCHAR *colorText, c
     return swatch;
 }
 
-PaletteRow *paletteRowOf(MainWindow &window, const ScreenElement *swatch) {
+PaletteRow *paletteRowOf(const MainWindow &window, const ScreenElement *swatch) {
     if (!swatch || swatch->kind != PaletteSwatch)
         return nullptr;
     if (swatch->rowIndex < 0 || swatch->rowIndex >= window.paletteRows.count)

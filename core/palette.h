@@ -36,4 +36,4 @@ void buildPalette(MainWindow &window);
 void addPaletteRow(MainWindow &window, const WCHAR *const texts[PALETTE_ROW_CELLS]);
 ScreenElement *createPaletteSwatch(MainWindow &window, const WCHAR *colorText, const WCHAR *caption);
 // The row a swatch belongs to, or null when its row never made it into the list.
-PaletteRow *paletteRowOf(MainWindow &window, const ScreenElement *swatch);
+PaletteRow *paletteRowOf(const MainWindow &window, const ScreenElement *swatch);

@@ -26,6 +26,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <objidl.h>
+#include <oleacc.h>
 #include <gdiplus.h>
 
 #else
@@ -281,10 +282,24 @@ struct NMLINK {
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
 
+#define VK_TAB 0x09
 #define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
 #define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_APPS 0x5D
 #define VK_F4 0x73
+#define VK_F10 0x79
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
@@ -447,6 +462,9 @@ int ReleaseDC(HWND hwnd, HDC dc);
 HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name);
 int TranslateAcceleratorW(HWND hwnd, HACCEL accelerators, LPMSG msg);
 BOOL GetCursorPos(LPPOINT point);
+BOOL ClientToScreen(HWND hwnd, LPPOINT point);
+BOOL ScreenToClient(HWND hwnd, LPPOINT point);
+SHORT GetKeyState(int virtualKey);
 
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
 int GetSystemMetrics(int index);
@@ -500,6 +518,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT *rect, LPCWSTR t
                  const INT *spacing);
 int FillRect(HDC dc, const RECT *rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT *rect, HBRUSH brush);
+BOOL DrawFocusRect(HDC dc, const RECT *rect);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(int style, int width, COLORREF color);
@@ -590,5 +609,161 @@ GpStatus WINAPI GdipFillPieI(GpGraphics *graphics, GpBrush *brush, INT x, INT y,
 
 }  // namespace DllExports
 }  // namespace Gdiplus
+
+// ---------------------------------------------------------------------------
+// COM and Active Accessibility (oleacc): the client area's IAccessible.
+// Interfaces are C++ classes of pure virtual methods, as COM defines them.
+
+typedef LONG HRESULT;
+typedef WCHAR OLECHAR;
+typedef OLECHAR *BSTR;
+typedef OLECHAR *LPOLESTR;
+typedef unsigned short VARTYPE;
+typedef LONG DISPID;
+typedef DWORD LCID;
+
+#define STDMETHODCALLTYPE
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
+
+#define S_OK ((HRESULT)0)
+#define S_FALSE ((HRESULT)1)
+#define E_NOTIMPL ((HRESULT)0x80004001L)
+#define E_NOINTERFACE ((HRESULT)0x80004002L)
+#define E_POINTER ((HRESULT)0x80004003L)
+#define E_FAIL ((HRESULT)0x80004005L)
+#define E_UNEXPECTED ((HRESULT)0x8000FFFFL)
+#define E_OUTOFMEMORY ((HRESULT)0x8007000EL)
+#define E_INVALIDARG ((HRESULT)0x80070057L)
+#define DISP_E_MEMBERNOTFOUND ((HRESULT)0x80020003L)
+#define CO_E_OBJNOTCONNECTED ((HRESULT)0x800401FDL)
+
+struct GUID {
+    DWORD Data1;
+    WORD Data2;
+    WORD Data3;
+    BYTE Data4[8];
+};
+typedef GUID IID;
+typedef const IID &REFIID;
+bool operator==(const GUID &a, const GUID &b);
+inline bool operator!=(const GUID &a, const GUID &b) {
+    return !(a == b);
+}
+#define IsEqualIID(a, b) ((a) == (b))
+
+extern const IID IID_IUnknown;
+extern const IID IID_IDispatch;
+extern const IID IID_IAccessible;
+
+struct IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) = 0;
+    virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
+    virtual ULONG STDMETHODCALLTYPE Release() = 0;
+};
+typedef IUnknown *LPUNKNOWN;
+
+struct IDispatch;
+struct ITypeInfo;
+struct DISPPARAMS;
+struct EXCEPINFO;
+
+enum VARENUM {
+    VT_EMPTY = 0,
+    VT_I4 = 3,
+    VT_BSTR = 8,
+    VT_DISPATCH = 9,
+    VT_UNKNOWN = 13,
+};
+
+struct VARIANT {
+    VARTYPE vt;
+    WORD wReserved1;
+    WORD wReserved2;
+    WORD wReserved3;
+    union {
+        LONG lVal;
+        BSTR bstrVal;
+        IDispatch *pdispVal;
+        IUnknown *punkVal;
+    };
+};
+
+void VariantInit(VARIANT *variant);
+HRESULT VariantClear(VARIANT *variant);
+BSTR SysAllocString(const OLECHAR *text);
+void SysFreeString(BSTR text);
+UINT SysStringLen(BSTR text);
+
+struct IDispatch : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR *names, UINT count, LCID locale,
+                                                    DISPID *ids) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID riid, LCID locale, WORD flags,
+                                             DISPPARAMS *parameters, VARIANT *result, EXCEPINFO *exception,
+                                             UINT *argumentError) = 0;
+};
+
+struct IAccessible : IDispatch {
+    virtual HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **object) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *help) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *helpFile, VARIANT child, long *topic) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR *shortcut) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *children) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accLocation(long *left, long *top, long *width, long *height,
+                                                  VARIANT child) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT *end) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT *child) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) = 0;
+};
+
+#define WM_GETOBJECT 0x003D
+
+#define OBJID_WINDOW ((LONG)0x00000000)
+#define OBJID_CLIENT ((LONG)0xFFFFFFFC)
+#define CHILDID_SELF 0
+
+#define ROLE_SYSTEM_CLIENT 0x0A
+#define ROLE_SYSTEM_CELL 0x1D
+#define ROLE_SYSTEM_STATICTEXT 0x29
+#define ROLE_SYSTEM_PUSHBUTTON 0x2B
+
+#define STATE_SYSTEM_UNAVAILABLE 0x00000001
+#define STATE_SYSTEM_SELECTED 0x00000002
+#define STATE_SYSTEM_FOCUSED 0x00000004
+#define STATE_SYSTEM_PRESSED 0x00000008
+#define STATE_SYSTEM_READONLY 0x00000040
+#define STATE_SYSTEM_INVISIBLE 0x00008000
+#define STATE_SYSTEM_FOCUSABLE 0x00100000
+#define STATE_SYSTEM_SELECTABLE 0x00200000
+
+#define SELFLAG_TAKEFOCUS 0x1
+
+#define EVENT_OBJECT_FOCUS 0x8005
+#define EVENT_OBJECT_SELECTION 0x8006
+#define EVENT_OBJECT_SELECTIONADD 0x8007
+#define EVENT_OBJECT_SELECTIONREMOVE 0x8008
+#define EVENT_OBJECT_STATECHANGE 0x800A
+#define EVENT_OBJECT_NAMECHANGE 0x800C
+#define EVENT_OBJECT_DESCRIPTIONCHANGE 0x800D
+#define EVENT_OBJECT_VALUECHANGE 0x800E
+
+LRESULT WINAPI LresultFromObject(REFIID riid, WPARAM wParam, LPUNKNOWN object);
+HRESULT WINAPI ObjectFromLresult(LRESULT result, REFIID riid, WPARAM wParam, void **object);
+HRESULT WINAPI AccessibleObjectFromWindow(HWND hwnd, DWORD objectId, REFIID riid, void **object);
+void WINAPI NotifyWinEvent(DWORD event, HWND hwnd, LONG objectId, LONG childId);
 
 #endif  // _WIN32

@@ -38,6 +38,8 @@ struct ScreenElement {
     int32_t shadeIndex;
     int32_t rowIndex;
     int32_t selectionMark;
+    // The mark assistive technology was last told about (shell/accesschildren.cpp).
+    int32_t announcedMark;
     uint32_t formatFlags;
     int32_t pressed;
     int32_t visible;

@@ -6,7 +6,6 @@
 #include "intro/spinner.h"
 #include "screen/element.h"
 #include "screen/layout.h"
-#include "screen/paint.h"
 #include "shell/mainwindow.h"
 #include "shell/screenpicture.h"
 
@@ -68,12 +67,13 @@ LRESULT paintWindow(MainWindow &window) {
     return 0;
 }
 
-// Only the element itself is drawn again, so callers use it for elements that fill their box.
+// Only the element itself is drawn again, with its outline and focus rectangle, so
+// callers use it for elements that fill their box.
 void repaintElement(MainWindow &window, ScreenElement *element) {
     if (!window.backDC || !element)
         return;
     HDC windowDC = GetDC(window.hwnd);
-    paintElement(element, window.backDC);
+    paintElementPicture(window, element, window.backDC);
     BitBlt(windowDC, element->x, element->y, element->width, element->height, window.backDC, element->x,
            element->y, SRCCOPY);
     ReleaseDC(window.hwnd, windowDC);

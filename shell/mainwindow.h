@@ -10,6 +10,7 @@
 struct ScreenElement;
 struct PaletteRow;
 struct IntroSpinner;
+struct ClientAccessible;
 
 // A block of pointers that doubles when full. A failed growth drops the new
 // entry and leaves the array as it was; the array never owns what it points to.
@@ -108,6 +109,17 @@ struct MainWindow {
     SYSTEMTIME clockTime = {};
     ColorScheme scheme = {};
     IntroSpinner *introSpinner = nullptr;
+
+    // Keyboard focus (shell/keyboard.h): the element that holds it (null: the grid
+    // cell below), the grid cell the focus returns to, whether the focus rectangle
+    // shows, and the header button held down by Enter or Space.
+    ScreenElement *keyboardFocus = nullptr;
+    ScreenElement *gridFocus = nullptr;
+    bool keyboardFocusVisible = false;
+    ScreenElement *keyPressedButton = nullptr;
+
+    // The client area's IAccessible (shell/accessible.h), made on the first WM_GETOBJECT.
+    ClientAccessible *accessible = nullptr;
 };
 
 // The one instance the window procedure serves. Tests build their own.

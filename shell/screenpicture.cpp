@@ -4,6 +4,7 @@
 #include "core/scheme.h"
 #include "screen/element.h"
 #include "screen/paint.h"
+#include "shell/keyboard.h"
 #include "shell/mainwindow.h"
 
 namespace {
@@ -55,4 +56,14 @@ void paintScreen(MainWindow &window, HDC dc, const RECT &client) {
         if (element->visible)
             drawSelectionOutline(element, dc);
     }
+    drawKeyboardFocus(window, dc);
+}
+
+void paintElementPicture(const MainWindow &window, const ScreenElement *element, HDC dc) {
+    paintElement(element, dc);
+    if (!element->visible)
+        return;
+    drawSelectionOutline(element, dc);
+    if (element == keyboardFocusElement(window))
+        drawKeyboardFocus(window, dc);
 }

@@ -18,13 +18,17 @@
 WCHAR windowTitle[100];
 WCHAR windowClassName[100];
 
-enum {
+// Signed on purpose: a work area smaller than the window gives negative differences.
+enum : int {
     MAIN_WINDOW_WIDTH = 800,
     MAIN_WINDOW_HEIGHT = 600,
-    // WS_POPUP | WS_OVERLAPPEDWINDOW, not WS_VISIBLE: the window is shown once the screen is built.
-    MAIN_WINDOW_STYLE = 0x80CF0000,
+    // The window procedure's minimum track size: the layout needs at least this much.
+    MAIN_WINDOW_MIN_WIDTH = 640,
+    MAIN_WINDOW_MIN_HEIGHT = 480,
     INTRO_FIRST_TICK_MS = 100,
 };
+// WS_POPUP | WS_OVERLAPPEDWINDOW, not WS_VISIBLE: the window is shown once the screen is built.
+const DWORD MAIN_WINDOW_STYLE = 0x80CF0000;
 
 static HICON loadAppIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
     return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_SWATCHERY), IMAGE_ICON,
@@ -91,13 +95,27 @@ static void buildStartScreen(MainWindow &window) {
     SetTimer(window.hwnd, TIMER_INTRO, INTRO_FIRST_TICK_MS, nullptr);
 }
 
+// One side of the start placement: the window's length shrinks to the work
+// area but not below the minimum, and is centred (rounding toward zero) when
+// it fits. When even the minimum does not fit, the window starts at the work
+// area's edge, so that its caption can always be reached.
+static void placeAlong(LONG workStart, LONG workEnd, int preferred, int minimum, int &start, int &length) {
+    LONG available = workEnd - workStart;
+    length = available < preferred ? static_cast<int>(available) : preferred;
+    if (length < minimum)
+        length = minimum;
+    LONG offset = (available - length) / 2;
+    start = static_cast<int>(workStart + (offset < 0 ? 0 : offset));
+}
+
 bool createMainWindow(HINSTANCE instance, MainWindow &window) {
     RECT work = {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    int x = work.left + (work.right - work.left - MAIN_WINDOW_WIDTH) / 2;
-    int y = work.top + (work.bottom - work.top - MAIN_WINDOW_HEIGHT) / 2;
-    window.hwnd = CreateWindowExW(0, windowClassName, windowTitle, static_cast<DWORD>(MAIN_WINDOW_STYLE), x, y,
-                                  MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
+    int x = 0, y = 0, width = 0, height = 0;
+    placeAlong(work.left, work.right, MAIN_WINDOW_WIDTH, MAIN_WINDOW_MIN_WIDTH, x, width);
+    placeAlong(work.top, work.bottom, MAIN_WINDOW_HEIGHT, MAIN_WINDOW_MIN_HEIGHT, y, height);
+    window.hwnd = CreateWindowExW(0, windowClassName, windowTitle, MAIN_WINDOW_STYLE, x, y, width, height, nullptr,
+                                  nullptr, instance, nullptr);
     if (!window.hwnd)
         return false;
     window.hinstance = instance;

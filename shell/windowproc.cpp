@@ -11,7 +11,10 @@
 #include "intro/spinner.h"
 #include "screen/element.h"
 #include "screen/language.h"
+#include "shell/accesschildren.h"
+#include "shell/accessible.h"
 #include "shell/backbuffer.h"
+#include "shell/keyboard.h"
 #include "shell/mainwindow.h"
 #include "shell/pointer.h"
 #include "resources/resource.h"
@@ -48,9 +51,10 @@ static LRESULT onSysCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
 }
 
 static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
-    if (element->kind == PaletteSwatch)
+    if (element->kind == PaletteSwatch) {
         selectSwatch(window, element);
-    else if (element->commandId != 0)
+        notifyMarkChanges(window);
+    } else if (element->commandId != 0)
         PostMessageW(window.hwnd, WM_COMMAND, static_cast<WPARAM>(element->commandId), 0);
     return 0;
 }
@@ -64,6 +68,7 @@ static LRESULT onElementRightClicked(MainWindow &window, ScreenElement *element)
 LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
+        disconnectAccessible(window);
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
@@ -80,14 +85,24 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onSysCommand(window, wParam, lParam);
     case WM_TIMER:
         return handleTimer(window, wParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return onKeyDown(window, message, wParam, lParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        return onKeyUp(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
+        hideKeyboardFocus(window);
         return onLeftButtonDown(window, wParam, lParam);
     case WM_LBUTTONUP:
         return onLeftButtonUp(window, wParam, lParam);
     case WM_RBUTTONDOWN:
+        hideKeyboardFocus(window);
         return onRightButtonDown(window, wParam, lParam);
     case WM_RBUTTONUP:
         return onRightButtonUp(window, wParam, lParam);
+    case WM_GETOBJECT:
+        return onGetObject(window, wParam, lParam);
     case WM_ELEMENT_CLICKED:
         return onElementClicked(window, reinterpret_cast<ScreenElement *>(lParam));
     case WM_ELEMENT_RCLICKED:
@@ -105,10 +120,12 @@ LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
         break;
     case CMD_RANDOM:
         randomScheme(window);
+        notifyMarkChanges(window);
         break;
     case CMD_LANG_CHINESE:
     case CMD_LANG_ENGLISH:
         applyLanguage(window, LOWORD(wParam));
+        notifyNamesChanged(window);
         break;
     case CMD_COPY_ALL:
         copySchemeReport(window);

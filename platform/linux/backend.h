@@ -63,6 +63,14 @@ struct Backend {
     const MenuBackend *menus;
     const DialogBackend *dialogs;
     const ClipboardBackend *clipboard;
+
+    // Where a window's client area starts on the screen, for ClientToScreen; false
+    // or a null slot: the window's outer rectangle less the frame metrics.
+    bool (*clientOrigin)(WindowRecord *window, POINT *origin);
+
+    // NotifyWinEvent for a window: the accessibility events (gtk/accessibility.cpp
+    // turns them into ATK signals; offscreen/accessibility.cpp records them).
+    void (*winEvent)(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
 };
 
 #define INFINITE_WAIT 0xFFFFFFFFu

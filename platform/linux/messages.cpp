@@ -7,6 +7,7 @@
 //   [X] PeekMessageW with PM_REMOVE or PM_NOREMOVE; window and range filters
 //   [X] TranslateMessage: WM_KEYDOWN gives WM_CHAR, WM_SYSKEYDOWN gives WM_SYSCHAR,
 //       with the character the key typed, taken next
+//   [X] taking a key message sets the modifier state GetKeyState reports (input.cpp)
 //   [X] DispatchMessageW: the window procedure, or the TIMERPROC of a WM_TIMER
 //   [X] PostQuitMessage
 //   [ ] other threads, PM_NOYIELD and the PM_QS_ filters, WM_QUIT posted by PostMessageW
@@ -22,6 +23,10 @@ bool inRange(UINT message, UINT filterMin, UINT filterMax) {
 
 bool isKeyDown(UINT message) {
     return message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+}
+
+bool isKeyMessage(UINT message) {
+    return isKeyDown(message) || message == WM_KEYUP || message == WM_SYSKEYUP;
 }
 
 bool sameMessage(const MSG &a, const MSG &b) {
@@ -43,6 +48,8 @@ bool takePosted(MSG *msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove
         if (remove) {
             if (isKeyDown(candidate.message))
                 layer.lastKey = *it;
+            if (isKeyMessage(candidate.message))
+                layer.heldModifiers = it->heldModifiers;
             layer.posted.erase(it);
         }
         return true;
@@ -68,12 +75,12 @@ WCHAR characterOfVirtualKey(WPARAM key) {
 
 }  // namespace
 
-void postMessage(const MSG &msg, WCHAR character) {
-    windowLayer().posted.push_back(PostedMessage{msg, character});
+void postMessage(const MSG &msg, WCHAR character, BYTE heldModifiers) {
+    windowLayer().posted.push_back(PostedMessage{msg, character, heldModifiers});
 }
 
 void postMessageFront(const MSG &msg) {
-    windowLayer().posted.push_front(PostedMessage{msg, 0});
+    windowLayer().posted.push_front(PostedMessage{msg, 0, 0});
 }
 
 bool takeMessage(MSG *msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {

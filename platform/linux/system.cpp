@@ -4,6 +4,8 @@
 //       SM_CXSMICON/SM_CYSMICON 16
 //   [X] GetLocalTime, GetTickCount: the backend's clock (a test clock offscreen)
 //   [X] GetCursorPos: screen coordinates
+//   [X] ClientToScreen, ScreenToClient: the backend's client origin, or the outer
+//       rectangle less the frame
 //   [X] GetModuleHandleW(NULL) is the program; "user32.dll" and the other system
 //       modules the program may name are known to GetModuleHandleW and LoadLibraryW
 //   [X] GetProcAddress(user32, "SetProcessDPIAware"): the layer is DPI-aware anyway
@@ -100,6 +102,33 @@ BOOL GetCursorPos(LPPOINT point) {
     if (!point)
         return FALSE;
     return backend().cursorPosition(point) ? TRUE : FALSE;
+}
+
+static POINT clientOriginOf(WindowRecord *window) {
+    POINT origin = {window->outer.left + FRAME_LEFT, window->outer.top + FRAME_TOP};
+    if (backend().clientOrigin)
+        backend().clientOrigin(window, &origin);
+    return origin;
+}
+
+BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !point)
+        return FALSE;
+    POINT origin = clientOriginOf(window);
+    point->x += origin.x;
+    point->y += origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !point)
+        return FALSE;
+    POINT origin = clientOriginOf(window);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return TRUE;
 }
 
 HMODULE GetModuleHandleW(LPCWSTR name) {

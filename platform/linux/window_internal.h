@@ -36,7 +36,13 @@ enum {
     LAYER_KEY_CONTEXT_ALT = 1 << 29,
     LAYER_KEY_PREVIOUS_DOWN = 1 << 30,
     LAYER_KEY_TRANSITION_UP = 1u << 31,
-    LAYER_VK_F10 = 0x79,
+};
+
+// Modifier keys held when a key message was made, as GetKeyState reports them.
+enum : BYTE {
+    LAYER_HELD_SHIFT = 1,
+    LAYER_HELD_CONTROL = 2,
+    LAYER_HELD_ALT = 4,
 };
 
 // The creation record passed with WM_NCCREATE and WM_CREATE, laid out as the
@@ -104,10 +110,12 @@ struct TimerRecord {
 };
 
 // A posted message; key-down messages from input carry the character their
-// key typed, which TranslateMessage turns into WM_CHAR or WM_SYSCHAR.
+// key typed, which TranslateMessage turns into WM_CHAR or WM_SYSCHAR, and key
+// messages the modifiers held (LAYER_HELD_ flags).
 struct PostedMessage {
     MSG message;
     WCHAR character;
+    BYTE heldModifiers;
 };
 
 struct WindowLayer {
@@ -122,6 +130,8 @@ struct WindowLayer {
     std::vector<TimerRecord> timers;
     // The last key-down message taken from the queue, with its character.
     PostedMessage lastKey = {};
+    // The modifiers held when the last key message taken from the queue was made.
+    BYTE heldModifiers = 0;
     cairo_surface_t *screenSurface = nullptr;
     std::vector<HDC> screenDCs;
 };
@@ -157,7 +167,7 @@ void invalidateClient(WindowRecord *window, const RECT *area, bool erase);
 bool findPaintMessage(MSG *msg, HWND hwnd);
 
 // The message queue (messages.cpp).
-void postMessage(const MSG &msg, WCHAR character);
+void postMessage(const MSG &msg, WCHAR character, BYTE heldModifiers = 0);
 void postMessageFront(const MSG &msg);
 // Takes (or with remove false, looks at) the next message without waiting.
 bool takeMessage(MSG *msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
@@ -173,7 +183,9 @@ void forgetTimersOf(HWND hwnd);
 
 // Input (input.cpp): what the backends call when the user acts.
 void deliverMouseButton(WindowRecord *window, UINT message, int x, int y, WPARAM keyFlags);
-void deliverKey(WindowRecord *window, UINT virtualKey, WCHAR character, bool alt, bool control, bool down);
+// shift: Shift is held (it is held anyway while its own key goes down).
+void deliverKey(WindowRecord *window, UINT virtualKey, WCHAR character, bool alt, bool control, bool down,
+                bool shift = false);
 void deliverCloseRequest(WindowRecord *window);
 void deliverMove(WindowRecord *window, int x, int y);
 void deliverResize(WindowRecord *window, int outerWidth, int outerHeight);

@@ -5,6 +5,8 @@
 // text that outlives a program shows that the program asked for it to be kept.
 //
 // Prints "ready" once it is the manager and "saved N bytes" for every request.
+// With --stall it takes SAVE_TARGETS requests and never answers them ("stalled"),
+// which keeps a program in its exit routine.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@ struct Keeper {
     std::string text;
     bool saved = false;
     bool owning = false;
+    bool stall = false;
 };
 
 void intern(Keeper &keeper) {
@@ -95,6 +98,11 @@ void answerManagerRequest(Keeper &keeper, const XSelectionRequestEvent &request)
         reply(keeper, request, property);
         return;
     }
+    if (request.target == keeper.saveTargets && keeper.stall) {
+        std::printf("stalled\n");
+        std::fflush(stdout);
+        return;
+    }
     if (request.target != keeper.saveTargets || !fetchText(keeper, request.time)) {
         reply(keeper, request, None);
         return;
@@ -152,8 +160,9 @@ void takeOverWhenOrphaned(Keeper &keeper) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
     Keeper keeper;
+    keeper.stall = argc > 1 && std::string(argv[1]) == "--stall";
     keeper.display = XOpenDisplay(nullptr);
     if (!keeper.display) {
         std::fprintf(stderr, "clipboard_keeper: no display\n");

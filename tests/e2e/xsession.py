@@ -28,10 +28,11 @@ def output(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout
 
 
-def run_in_own_server(always):
+def run_in_own_server(always, screen=SCREEN):
     """Runs this script again inside a fresh Xvfb when there is no X server, or
-    always when asked (a window manager must not meet another one). Returns
-    whether the script runs on a server of its own."""
+    always when asked (a window manager must not meet another one), with a
+    screen of the given size. Returns whether the script runs on a server of
+    its own."""
     if os.environ.get(OWN_SERVER):
         return True
     if always or not os.environ.get("DISPLAY"):
@@ -39,7 +40,7 @@ def run_in_own_server(always):
         # Without -noreset the server resets whenever its last client leaves, and
         # drops a connection that arrives meanwhile: the program could then fail
         # to start while a short-lived xdotool call was the only other client.
-        server = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24 -noreset"
+        server = f"-screen 0 {screen[0]}x{screen[1]}x24 -noreset"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", server, sys.executable] + sys.argv)
     return False
 

@@ -93,6 +93,44 @@ TEST_F(InputTest, keysBecomeCharactersThroughTranslateMessage) {
     }
 }
 
+// GetKeyState answers for the key message last taken from the queue, not for the keyboard now.
+TEST_F(InputTest, shiftIsHeldForTheMessagesOfAShiftedKey) {
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    offscreenKey(window, VK_TAB, L'\t', false, false, true);
+    offscreenKey(window, VK_TAB, L'\t');
+    struct Expected {
+        UINT message;
+        WPARAM key;
+        bool shiftHeld;
+    };
+    const Expected expected[] = {
+        {WM_KEYDOWN, VK_SHIFT, true}, {WM_KEYDOWN, VK_TAB, true}, {WM_KEYUP, VK_TAB, true},
+        {WM_KEYUP, VK_SHIFT, false},  {WM_KEYDOWN, VK_TAB, false}, {WM_KEYUP, VK_TAB, false},
+    };
+    for (const Expected &e : expected) {
+        MSG msg = {};
+        ASSERT_TRUE(PeekMessageW(&msg, window, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, e.message);
+        EXPECT_EQ(msg.wParam, e.key);
+        EXPECT_EQ(GetKeyState(VK_SHIFT) < 0, e.shiftHeld) << e.key;
+        EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    }
+}
+
+TEST_F(InputTest, controlIsHeldWithItsKeyAndShiftF10IsASystemKey) {
+    offscreenKey(window, 'C', L'c', false, true);
+    MSG msg = {};
+    ASSERT_TRUE(PeekMessageW(&msg, window, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(GetKeyState(VK_MENU), 0);
+    offscreenKey(window, VK_F10, 0, false, false, true);
+    ASSERT_TRUE(PeekMessageW(&msg, window, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_F10));
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(GetKeyState('C'), 0) << "other keys are not followed";
+}
+
 TEST_F(InputTest, closeButtonAndAltF4CloseThroughSysCommand) {
     struct Case {
         const char *what;

@@ -42,6 +42,22 @@ TEST_F(SystemTest, fixedScreenAndWorkArea) {
         EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
 }
 
+// Offscreen the client area starts inside the frame metrics of the outer rectangle.
+TEST_F(SystemTest, clientToScreenAddsTheClientOriginAndFollowsMoves) {
+    HWND hwnd = createTestWindow();
+    POINT point = {5, 7};
+    ASSERT_TRUE(ClientToScreen(hwnd, &point));
+    EXPECT_EQ(point.x, 100 + 8 + 5);
+    EXPECT_EQ(point.y, 50 + 30 + 7);
+    offscreenMove(hwnd, 300, 200);
+    point = {0, 0};
+    ASSERT_TRUE(ClientToScreen(hwnd, &point));
+    EXPECT_EQ(point.x, 308);
+    EXPECT_EQ(point.y, 230);
+    EXPECT_FALSE(ClientToScreen(hwnd, nullptr));
+    EXPECT_FALSE(ClientToScreen(reinterpret_cast<HWND>(0x1234), &point));
+}
+
 TEST_F(SystemTest, localTimeRunsWithTheTestClock) {
     offscreenSetLocalTime(SYSTEMTIME{2025, 12, 3, 31, 23, 59, 59, 900});
     offscreenAdvanceClock(250);

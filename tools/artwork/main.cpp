@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int iconSizes[] = {256, 48, 32, 16};
+// The other sizes of the desktop's icon theme, drawn afresh rather than scaled.
+constexpr int desktopOnlySizes[] = {128, 64, 24};
 
 // Dark gradients band without any diffusion and crawl with full diffusion;
 // a damped amount hides the steps and keeps flat areas calm.
@@ -34,6 +36,11 @@ bool writeIcons(const std::string &folder) {
     ok = writeIco(folder + "/swatchery.ico", images) && ok;
     for (IconImage &image : images)
         cairo_surface_destroy(image.surface);
+    for (int size : desktopOnlySizes) {
+        cairo_surface_t *surface = drawIcon(size);
+        ok = writePng(folder + "/icons/swatchery-" + std::to_string(size) + ".png", surface) && ok;
+        cairo_surface_destroy(surface);
+    }
     return ok;
 }
 

@@ -31,4 +31,6 @@ const Backend gtkBackend = {
     &gtkMenuBackend,
     &gtkDialogBackend,
     &gtkClipboardBackend,
+    gtkClientOrigin,
+    gtkWinEvent,
 };

@@ -5,7 +5,11 @@
 //   [X] GDK's double and triple clicks add nothing: the second press already came
 //   [X] keys: a Windows virtual key from the unshifted key (US punctuation keys named as
 //       Windows names them), the character from GDK's keyval, so Alt+"?" and Alt+"/"
-//       work on any layout that types them; Alt held makes them system keys
+//       work on any layout that types them; Alt held makes them system keys; Shift held
+//       for GetKeyState; the Menu key as VK_APPS
+//   [X] every key reaches the window procedure first: Tab, F10 and Shift+F10 never move
+//       GTK's own focus or open its menus; the drawing area holds GTK's key focus
+//   [X] ClientToScreen: the drawing area's origin on the screen, as popup menus place by it
 //   [ ] the middle button, the wheel, pointer motion, input methods
 #include <cmath>
 
@@ -32,7 +36,7 @@ const KeyName namedKeys[] = {
     {GDK_KEY_semicolon, 0xBA},   {GDK_KEY_equal, 0xBB},        {GDK_KEY_comma, 0xBC},
     {GDK_KEY_minus, 0xBD},       {GDK_KEY_period, 0xBE},       {GDK_KEY_slash, 0xBF},
     {GDK_KEY_grave, 0xC0},       {GDK_KEY_bracketleft, 0xDB},  {GDK_KEY_backslash, 0xDC},
-    {GDK_KEY_bracketright, 0xDD}, {GDK_KEY_apostrophe, 0xDE},
+    {GDK_KEY_bracketright, 0xDD}, {GDK_KEY_apostrophe, 0xDE}, {GDK_KEY_Menu, VK_APPS},
 };
 
 // The keyval the key gives without Shift or other modifiers.
@@ -74,7 +78,8 @@ gboolean keyEvent(GtkWidget *, GdkEventKey *event, gpointer data) {
     bool down = event->type == GDK_KEY_PRESS;
     bool alt = (event->state & GDK_MOD1_MASK) != 0;
     bool control = (event->state & GDK_CONTROL_MASK) != 0;
-    deliverKey(window, virtualKeyOf(event), down ? characterOf(event) : 0, alt, control, down);
+    bool shift = (event->state & GDK_SHIFT_MASK) != 0;
+    deliverKey(window, virtualKeyOf(event), down ? characterOf(event) : 0, alt, control, down, shift);
     return TRUE;
 }
 
@@ -113,8 +118,24 @@ gboolean buttonEvent(GtkWidget *, GdkEventButton *event, gpointer data) {
 
 void connectInputSignals(GtkWidget *window, GtkWidget *area, HWND hwnd) {
     gpointer data = handleData(hwnd);
+    // The handlers on the top-level run before GTK's own key handling, and
+    // returning TRUE from them keeps Tab and F10 from GTK's focus chain and menus.
+    gtk_widget_set_can_focus(area, TRUE);
+    gtk_widget_grab_focus(area);
     g_signal_connect(window, "key-press-event", G_CALLBACK(keyEvent), data);
     g_signal_connect(window, "key-release-event", G_CALLBACK(keyEvent), data);
     g_signal_connect(area, "button-press-event", G_CALLBACK(buttonEvent), data);
     g_signal_connect(area, "button-release-event", G_CALLBACK(buttonEvent), data);
+}
+
+// The same origin the popup menus subtract, so a point made here lands where it was meant.
+bool gtkClientOrigin(WindowRecord *window, POINT *origin) {
+    GtkNativeWindow *native = nativeOf(window);
+    GdkWindow *area = native ? gtk_widget_get_window(native->area) : nullptr;
+    if (!area)
+        return false;
+    gint x = 0, y = 0;
+    gdk_window_get_origin(area, &x, &y);
+    *origin = {x, y};
+    return true;
 }

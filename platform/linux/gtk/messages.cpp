@@ -1,13 +1,45 @@
 // Waiting for messages on GTK: GetMessageW runs GTK's main loop while the
 // queue is empty, and wakes up in time for the next timer.
-//   [X] gtk_init_check at start-up; no display means no GTK backend
+//   [X] gtk_init_check at start-up; no display means no GTK backend; the
+//       application id "swatchery" names the program to the display server
 //   [X] waiting: one blocking main-loop iteration, bounded by the next timer
 //   [X] polling: one non-blocking iteration, so input keeps flowing while messages are busy
+//   [X] SIGTERM, SIGINT and SIGHUP: WM_CLOSE posted to every window, last
+//       created first, so the program ends through its own close path (exit
+//       code 0, the exit routine runs); a second signal ends the process at once
 //   [ ] messages from other threads (GTK's loop runs on the GUI thread only)
+#include <csignal>
+
+#include <glib-unix.h>
+
 #include "platform/linux/backend.h"
 #include "platform/linux/gtk/state.h"
+#include "platform/linux/window_internal.h"
 
 namespace {
+
+const char APPLICATION_ID[] = "swatchery";
+
+const int CLOSING_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Runs from the main loop, not in the signal handler, so it may post messages.
+// The dialogs go first: their owner is the window whose end ends the program.
+gboolean closeOnSignal(gpointer number) {
+    static bool closing = false;
+    int signalNumber = GPOINTER_TO_INT(number);
+    if (closing) {
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+        return G_SOURCE_REMOVE;
+    }
+    closing = true;
+    const auto &windows = windowLayer().windows;
+    for (auto record = windows.rbegin(); record != windows.rend(); ++record)
+        PostMessageW((*record)->handle, WM_CLOSE, 0, 0);
+    if (windows.empty())
+        PostQuitMessage(0);
+    return G_SOURCE_CONTINUE;
+}
 
 gboolean wakeUp(gpointer fired) {
     *static_cast<bool *>(fired) = true;
@@ -17,7 +49,15 @@ gboolean wakeUp(gpointer fired) {
 }  // namespace
 
 bool openGtkDisplay(int *argc, char ***argv) {
-    return gtk_init_check(argc, argv) != FALSE;
+    if (!gtk_init_check(argc, argv))
+        return false;
+    // One name for the desktop entry, X11's WM_CLASS and the Wayland app id,
+    // whatever the binary was called.
+    g_set_prgname(APPLICATION_ID);
+    gdk_set_program_class(APPLICATION_ID);
+    for (int signalNumber : CLOSING_SIGNALS)
+        g_unix_signal_add(signalNumber, closeOnSignal, GINT_TO_POINTER(signalNumber));
+    return true;
 }
 
 void gtkWaitForEvents(DWORD timeoutMs) {

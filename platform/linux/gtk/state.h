@@ -22,6 +22,9 @@ struct GtkNativeWindow {
     // While the window procedure refuses size changes, this timeout asks it
     // again now and then, and lets the window be sized once it agrees.
     guint lockProbe = 0;
+    // Whether the window manager and the title bar offer minimising (not while
+    // the size is held).
+    bool minimiseOffered = true;
 };
 
 GtkNativeWindow *nativeOf(WindowRecord *window);
@@ -31,6 +34,7 @@ WindowRecord *windowOfData(gpointer data);
 
 // Input (input.cpp): mouse buttons on the client area, keys on the window.
 void connectInputSignals(GtkWidget *window, GtkWidget *area, HWND hwnd);
+bool gtkClientOrigin(WindowRecord *window, POINT *origin);
 
 // The backend table's entries (windows.cpp, messages.cpp, system.cpp).
 void gtkCreateWindow(WindowRecord *window);
@@ -48,3 +52,7 @@ DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);
 bool gtkCursorPosition(POINT *point);
+// Accessibility (accessibility.cpp): the client area, a drawing area whose
+// accessible shows the window's IAccessible to ATK, and NotifyWinEvent.
+GtkWidget *createClientArea(HWND hwnd);
+void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);

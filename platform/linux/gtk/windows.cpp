@@ -5,7 +5,9 @@
 //   [X] title (UTF-8), resizable with WS_THICKFRAME
 //   [X] minimum size from WM_GETMINMAXINFO as geometry hints; while WM_WINDOWPOSCHANGING
 //       refuses size changes the window is held at its size with fixed hints, and
-//       refused moves are moved back
+//       refused moves are moved back; the hints hold for the client area under
+//       client-side decorations too (Wayland), title bar and shadow added by GTK
+//   [X] minimise is not offered while the size is held, and is undone if it happens
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
 //   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical
@@ -40,6 +42,15 @@ gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
     return TRUE;
 }
 
+// SWATCHERY_TRACE_CLIENT=1 reports each new client size on standard error:
+// a Wayland compositor sees only the whole surface, decorations included, so
+// tests learn the client area from the program.
+void traceClientSize(int width, int height) {
+    static const bool tracing = g_strcmp0(g_getenv("SWATCHERY_TRACE_CLIENT"), "1") == 0;
+    if (tracing)
+        g_printerr("client %d %d\n", width, height);
+}
+
 // A size the window procedure did not accept: back to the size it has.
 void holdNativeSize(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
@@ -56,6 +67,7 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
         return;
     native->allocatedWidth = allocation->width;
     native->allocatedHeight = allocation->height;
+    traceClientSize(allocation->width, allocation->height);
     if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window))
         return;
     HWND hwnd = window->handle;
@@ -99,9 +111,14 @@ gboolean stateChanged(GtkWidget *, GdkEventWindowState *event, gpointer data) {
     WindowRecord *window = windowOfData(data);
     if (!window || window->destroying)
         return FALSE;
+    bool iconified = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    if (iconified && !window->iconic && !nativeOf(window)->minimiseOffered) {
+        gtk_window_deiconify(GTK_WINDOW(nativeOf(window)->window));
+        return FALSE;
+    }
     HWND hwnd = window->handle;
     setMaximized(window, (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0);
-    setIconic(window, (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+    setIconic(window, iconified);
     if ((window = findWindow(hwnd)) && !window->iconic)
         gtkPresentPicture(window, RECT{0, 0, clientWidth(*window), clientHeight(*window)});
     return FALSE;
@@ -132,6 +149,65 @@ gboolean probeLock(gpointer data) {
         native->allocatedWidth > 0)
         deliverResize(window, native->allocatedWidth + FRAME_WIDTH, native->allocatedHeight + FRAME_HEIGHT);
     return G_SOURCE_REMOVE;
+}
+
+// GTK applies size hints to the whole window, which under client-side
+// decorations includes the title bar and the shadow it draws. The client area
+// asks for the content size, and the window's own request, decorations and
+// all, becomes the hint; with decorations by the window manager both are equal.
+GdkGeometry outerGeometry(GtkNativeWindow *native, int contentWidth, int contentHeight) {
+    gtk_widget_realize(native->window);
+    gtk_widget_set_size_request(native->area, contentWidth, contentHeight);
+    GtkRequisition outer = {};
+    gtk_widget_get_preferred_size(native->window, &outer, nullptr);
+    GdkGeometry geometry = {};
+    geometry.min_width = geometry.max_width = outer.width;
+    geometry.min_height = geometry.max_height = outer.height;
+    return geometry;
+}
+
+// The title bar layout GTK draws under client-side decorations, without the
+// minimise button: "menu:minimize,maximize,close" becomes "menu:,maximize,close"
+// (GTK skips the empty name).
+std::string layoutWithoutMinimise(GtkWidget *widget) {
+    gchar *layout = nullptr;
+    g_object_get(gtk_widget_get_settings(widget), "gtk-decoration-layout", &layout, nullptr);
+    std::string kept, name;
+    for (const char *c = layout ? layout : "";; ++c) {
+        if (*c && *c != ',' && *c != ':') {
+            name += *c;
+            continue;
+        }
+        if (name != "minimize")
+            kept += name;
+        name.clear();
+        if (!*c)
+            break;
+        kept += *c;
+    }
+    g_free(layout);
+    return kept;
+}
+
+void setTitleBarLayout(GtkWidget *child, gpointer layout) {
+    if (GTK_IS_HEADER_BAR(child))
+        gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(child), static_cast<const gchar *>(layout));
+}
+
+// While the window procedure holds the window at its size and place, the
+// window is not offered for minimising: the window manager learns it from the
+// allowed functions (X11), a title bar GTK draws itself shows no minimise
+// button, and a minimise that happens anyway is undone in stateChanged.
+void offerMinimise(GtkNativeWindow *native, bool offered) {
+    if (native->minimiseOffered == offered)
+        return;
+    native->minimiseOffered = offered;
+    if (GdkWindow *target = gtk_widget_get_window(native->window))
+        gdk_window_set_functions(target, offered ? GDK_FUNC_ALL
+                                                 : static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MINIMIZE));
+    std::string layout = layoutWithoutMinimise(native->window);
+    gtk_container_forall(GTK_CONTAINER(native->window), setTitleBarLayout,
+                         offered ? nullptr : const_cast<char *>(layout.c_str()));
 }
 
 // The window manager picks the size it shows from the list.
@@ -173,7 +249,7 @@ WindowRecord *windowOfData(gpointer data) {
 void gtkCreateWindow(WindowRecord *window) {
     auto *native = new GtkNativeWindow;
     native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    native->area = gtk_drawing_area_new();
+    native->area = createClientArea(window->handle);
     gtk_widget_add_events(native->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
     gtk_container_add(GTK_CONTAINER(native->window), native->area);
     gtk_widget_show(native->area);
@@ -229,23 +305,20 @@ void gtkSizeLimitsChanged(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native)
         return;
-    GdkGeometry geometry = {};
     GdkWindowHints hints = GDK_HINT_MIN_SIZE;
     if (window->sizeLocked) {
-        geometry.min_width = geometry.max_width = clientWidth(*window);
-        geometry.min_height = geometry.max_height = clientHeight(*window);
         hints = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE);
         if (!native->lockProbe)
             native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, handleData(window->handle));
-    } else {
-        geometry.min_width = window->minClientWidth;
-        geometry.min_height = window->minClientHeight;
-        if (native->lockProbe) {
-            g_source_remove(native->lockProbe);
-            native->lockProbe = 0;
-        }
+    } else if (native->lockProbe) {
+        g_source_remove(native->lockProbe);
+        native->lockProbe = 0;
     }
+    int width = window->sizeLocked ? clientWidth(*window) : window->minClientWidth;
+    int height = window->sizeLocked ? clientHeight(*window) : window->minClientHeight;
+    GdkGeometry geometry = outerGeometry(native, width, height);
     gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, hints);
+    offerMinimise(native, !window->sizeLocked);
 }
 
 void gtkPresentPicture(WindowRecord *window, const RECT &area) {

@@ -3,6 +3,7 @@
 //   [X] windows, messages and system information (windows.cpp, messages.cpp, system.cpp)
 //   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp)
 //   [X] modal dialogs (dialogs.cpp)
+//   [ ] a client origin of its own: ClientToScreen uses the frame metrics, as the test clicks do
 #include "platform/linux/backend.h"
 #include "platform/linux/clipboard.h"
 #include "platform/linux/dialogs.h"
@@ -45,6 +46,8 @@ const Backend offscreenBackend = {
     &offscreenMenuBackend,
     &offscreenDialogBackend,
     &offscreenClipboardBackend,
+    nullptr,
+    offscreenWinEvent,
 };
 
 OffscreenState &offscreenState() {

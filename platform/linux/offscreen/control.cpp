@@ -1,8 +1,8 @@
 // Test control of the offscreen backend (control.h): clock, synthetic input
 // through the shared input path, and reading windows back.
-//   [X] clock, local time, clock limit, scheduled test actions, device scale
-//   [X] mouse buttons, keys with characters and Alt, close button, moves and resizes
-//   [X] pixels and PNG files of windows and DCs
+//   [X] clock, local time, clock limit, scheduled test actions, device scale, screen and work area
+//   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
+//   [X] outer rectangles, pixels and PNG files of windows and DCs
 #include "platform/linux/offscreen/control.h"
 
 #include "platform/linux/gdi_internal.h"
@@ -78,6 +78,12 @@ void offscreenSetDeviceScale(int scale) {
     offscreenState().deviceScale = scale > 0 ? scale : 1;
 }
 
+void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {
+    OffscreenState &state = offscreenState();
+    state.screen = screen;
+    state.workArea = workArea;
+}
+
 void offscreenMouseButton(HWND hwnd, UINT message, int x, int y) {
     WindowRecord *window = findWindow(hwnd);
     if (!window)
@@ -96,12 +102,16 @@ void offscreenClick(HWND hwnd, int x, int y, bool rightButton) {
     offscreenMouseButton(hwnd, rightButton ? WM_RBUTTONUP : WM_LBUTTONUP, x, y);
 }
 
-void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt, bool control) {
+void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt, bool control, bool shift) {
     WindowRecord *window = findWindow(hwnd);
     if (!window)
         return;
-    deliverKey(window, virtualKey, character, alt, control, true);
-    deliverKey(window, virtualKey, 0, alt, control, false);
+    if (shift)
+        deliverKey(window, VK_SHIFT, 0, alt, control, true, true);
+    deliverKey(window, virtualKey, character, alt, control, true, shift);
+    deliverKey(window, virtualKey, 0, alt, control, false, shift);
+    if (shift)
+        deliverKey(window, VK_SHIFT, 0, alt, control, false, false);
 }
 
 void offscreenAltCharacter(HWND hwnd, WCHAR character) {
@@ -137,6 +147,11 @@ bool offscreenRunUntilIdle() {
         DispatchMessageW(&msg);
     }
     return false;
+}
+
+RECT offscreenWindowRect(HWND hwnd) {
+    WindowRecord *window = findWindow(hwnd);
+    return window ? window->outer : RECT{};
 }
 
 COLORREF offscreenPixel(HWND hwnd, int x, int y) {

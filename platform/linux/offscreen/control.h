@@ -14,12 +14,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/win32.h"
 
 // Back to the start: no windows, classes, messages, timers or scheduled
 // actions; clock 0, local time 2024-03-15 10:30:00.000, cursor at (0, 0),
-// no buttons held, device scale 1, clock limit one hour.
+// no buttons held, device scale 1, clock limit one hour, a 1920 x 1080 screen
+// with the work area (0, 0, 1920, 1040).
 void offscreenReset();
 
 // The clock (GetTickCount). Advancing runs the scheduled actions that fall due
@@ -38,6 +40,9 @@ void offscreenScheduleAt(DWORD tick, std::function<void()> action);
 
 // Device pixels per logical pixel for windows created afterwards (HiDPI).
 void offscreenSetDeviceScale(int scale);
+// The primary monitor and its work area (SPI_GETWORKAREA) for windows created
+// afterwards, such as a small screen or a laptop at 200 % scaling.
+void offscreenSetScreenArea(const RECT &screen, const RECT &workArea);
 
 // Input, posted to the queue as the native backend posts it. Coordinates are
 // client coordinates; the cursor moves there (GetCursorPos follows).
@@ -48,7 +53,9 @@ void offscreenClick(HWND hwnd, int x, int y, bool rightButton = false);
 // Press and release of a key: the key-down carries the character it types
 // (0 for none), which TranslateMessage turns into WM_CHAR, or WM_SYSCHAR
 // while Alt is held (the key messages are then WM_SYSKEYDOWN/WM_SYSKEYUP).
-void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt = false, bool control = false);
+// With shift, the Shift key goes down before and up after it, as a hand does it.
+void offscreenKey(HWND hwnd, UINT virtualKey, WCHAR character, bool alt = false, bool control = false,
+                  bool shift = false);
 // Alt held while typing a character, e.g. Alt+"?": the key of a US layout.
 void offscreenAltCharacter(HWND hwnd, WCHAR character);
 // The close button of the frame.
@@ -64,9 +71,23 @@ void offscreenSetCursor(int x, int y);
 // WM_QUIT is waiting.
 bool offscreenRunUntilIdle();
 
+// A window's outer rectangle in screen coordinates, frame included; all zero
+// for a bad handle.
+RECT offscreenWindowRect(HWND hwnd);
 // The pixel a window shows at a client point (logical coordinates), as a
 // COLORREF; CLR_INVALID outside the client area or for a bad handle.
 COLORREF offscreenPixel(HWND hwnd, int x, int y);
 // Saves a window's client picture, or what a DC draws into, as PNG.
 bool offscreenSaveWindowPng(HWND hwnd, const char *path);
 bool offscreenSaveDCPng(HDC dc, const char *path);
+
+// Accessibility events: every NotifyWinEvent call since the last reset or clear,
+// in order.
+struct OffscreenWinEvent {
+    HWND hwnd;
+    DWORD event;
+    LONG objectId;
+    LONG childId;
+};
+const std::vector<OffscreenWinEvent> &offscreenWinEvents();
+void offscreenClearWinEvents();

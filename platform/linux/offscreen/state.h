@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/linux/offscreen/control.h"
 #include "platform/win32.h"
 
 struct WindowRecord;
@@ -20,8 +21,13 @@ struct OffscreenState {
     // Mouse buttons held, as MK_ flags.
     WPARAM buttons = 0;
     int deviceScale = 1;
+    // The primary monitor and its work area (the screen less the taskbar).
+    RECT screen = {0, 0, 1920, 1080};
+    RECT workArea = {0, 0, 1920, 1040};
     // Test actions by the tick at which they run; equal ticks in the order given.
     std::multimap<DWORD, std::function<void()>> schedule;
+    // What NotifyWinEvent was told, for tests to read.
+    std::vector<OffscreenWinEvent> winEvents;
 };
 
 OffscreenState &offscreenState();
@@ -46,3 +52,4 @@ DWORD offscreenTickCount();
 void offscreenLocalTime(SYSTEMTIME *time);
 void offscreenScreenArea(RECT *screen, RECT *workArea);
 bool offscreenCursorPosition(POINT *point);
+void offscreenWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);

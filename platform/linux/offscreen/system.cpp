@@ -1,17 +1,16 @@
 // Offscreen system information: a fixed screen and a clock that only tests move.
-//   [X] a 1920 x 1080 screen at 96 dpi with a work area of (0, 0, 1920, 1040)
+//   [X] a 1920 x 1080 screen at 96 dpi with a work area of (0, 0, 1920, 1040),
+//       or the screen and work area a test sets
 //   [X] GetTickCount: the test clock, starting at 0
 //   [X] GetLocalTime: 2024-03-15 10:30:00.000 at tick 0 unless a test sets it; runs with the clock
 //   [X] GetCursorPos: where the last synthetic click happened, or where a test put it
-//   [ ] several monitors, a changing work area
+//   [ ] several monitors, a work area that changes while windows are open
 #include <ctime>
 
 #include "platform/linux/backend.h"
 #include "platform/linux/offscreen/state.h"
 
 namespace {
-
-enum { SCREEN_WIDTH = 1920, SCREEN_HEIGHT = 1080, TASKBAR_HEIGHT = 40 };
 
 time_t secondsOf(const SYSTEMTIME &time) {
     struct tm fields = {};
@@ -49,8 +48,8 @@ void offscreenLocalTime(SYSTEMTIME *time) {
 }
 
 void offscreenScreenArea(RECT *screen, RECT *workArea) {
-    *screen = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
-    *workArea = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT - TASKBAR_HEIGHT};
+    *screen = offscreenState().screen;
+    *workArea = offscreenState().workArea;
 }
 
 bool offscreenCursorPosition(POINT *point) {

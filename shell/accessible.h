@@ -1,0 +1,14 @@
+// The main window's client area as screen readers and magnifiers see it: one
+// IAccessible, handed out through WM_GETOBJECT.
+#pragma once
+
+#include "platform/win32.h"
+
+struct MainWindow;
+
+// WM_GETOBJECT: the client area's object for OBJID_CLIENT; default handling for
+// every other object id.
+LRESULT onGetObject(MainWindow &window, WPARAM wParam, LPARAM lParam);
+// WM_DESTROY: the window lets go of its object. Clients still holding it get
+// CO_E_OBJNOTCONNECTED from then on, and it is freed with their last Release.
+void disconnectAccessible(MainWindow &window);

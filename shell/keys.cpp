@@ -1,0 +1,195 @@
+// The keys of the main window: Tab and Shift+Tab around the focus cycle, the
+// arrows, Home, End, Page Up and Page Down in the palette grid, Enter and Space
+// as a left click, Shift+F10 and the Menu key for a cell's copy menu.
+#include "shell/keyboard.h"
+
+#include "core/copymenu.h"
+#include "core/palette.h"
+#include "screen/element.h"
+#include "shell/backbuffer.h"
+#include "shell/mainwindow.h"
+#include "shell/pointer.h"
+
+namespace {
+
+const int HEADER_BUTTON_COUNT = 5;
+
+// Screen order, left to right.
+ScreenElement *headerButton(const MainWindow &window, int index) {
+    ScreenElement *const buttons[HEADER_BUTTON_COUNT] = {window.randomButton, window.copyButton,
+                                                         window.chineseButton, window.englishButton,
+                                                         window.aboutButton};
+    return index >= 0 && index < HEADER_BUTTON_COUNT ? buttons[index] : nullptr;
+}
+
+int headerButtonIndex(const MainWindow &window, const ScreenElement *element) {
+    for (int i = 0; i < HEADER_BUTTON_COUNT; i++) {
+        if (headerButton(window, i) == element)
+            return i;
+    }
+    return -1;
+}
+
+// The five buttons, then the grid, then the first button again.
+ScreenElement *nextInCycle(const MainWindow &window, bool backwards) {
+    int index = headerButtonIndex(window, keyboardFocusElement(window));
+    if (index < 0)
+        return headerButton(window, backwards ? HEADER_BUTTON_COUNT - 1 : 0);
+    int next = index + (backwards ? -1 : 1);
+    if (next < 0 || next >= HEADER_BUTTON_COUNT)
+        return keyboardGridEntry(window);
+    return headerButton(window, next);
+}
+
+// Null outside the grid and for hidden cells.
+ScreenElement *gridCell(const MainWindow &window, int row, int column) {
+    if (row < 0 || row >= window.paletteRows.count || column < 0 || column >= PALETTE_ROW_CELLS)
+        return nullptr;
+    const PaletteRow *cells = window.paletteRows.items[row];
+    ScreenElement *cell = cells ? cells->swatches[column] : nullptr;
+    return takesKeyboardFocus(window, cell) ? cell : nullptr;
+}
+
+// A700, or 900 in the rows without accents.
+ScreenElement *lastCellOfRow(const MainWindow &window, int row) {
+    for (int column = PALETTE_ROW_CELLS - 1; column >= 0; column--) {
+        if (ScreenElement *cell = gridCell(window, row, column))
+            return cell;
+    }
+    return nullptr;
+}
+
+// The first (or last) row that has a cell in this column.
+ScreenElement *columnEnd(const MainWindow &window, int column, bool last) {
+    int rows = window.paletteRows.count;
+    for (int k = 0; k < rows; k++) {
+        if (ScreenElement *cell = gridCell(window, last ? rows - 1 - k : k, column))
+            return cell;
+    }
+    return nullptr;
+}
+
+// Where a grid key takes the focus from a cell; null where it stays.
+ScreenElement *gridTarget(const MainWindow &window, const ScreenElement *cell, WPARAM key) {
+    int row = cell->rowIndex;
+    int column = cell->shadeIndex;
+    switch (key) {
+    case VK_LEFT:
+        return gridCell(window, row, column - 1);
+    case VK_RIGHT:
+        return gridCell(window, row, column + 1);
+    case VK_UP:
+        return gridCell(window, row - 1, column);
+    case VK_DOWN:
+        return gridCell(window, row + 1, column);
+    case VK_HOME:
+        return gridCell(window, row, SHADE_NAME);
+    case VK_END:
+        return lastCellOfRow(window, row);
+    case VK_PRIOR:
+        return columnEnd(window, column, false);
+    case VK_NEXT:
+        return columnEnd(window, column, true);
+    default:
+        return nullptr;
+    }
+}
+
+// On a header button the grid keys move nothing, but they still show the focus.
+void moveInGrid(MainWindow &window, WPARAM key) {
+    ScreenElement *focus = keyboardFocusElement(window);
+    ScreenElement *target = paletteRowOf(window, focus) ? gridTarget(window, focus, key) : nullptr;
+    moveKeyboardFocus(window, target ? target : focus);
+}
+
+void postClick(MainWindow &window, ScreenElement *element) {
+    for (int i = 0; i < window.elementCount; i++) {
+        if (window.elements.items[i] == element) {
+            PostMessageW(window.hwnd, WM_ELEMENT_CLICKED, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(element));
+            return;
+        }
+    }
+}
+
+// A cell is picked at once; a button looks pressed while the key is down and clicks on its release.
+void activateFocus(MainWindow &window) {
+    ScreenElement *focus = keyboardFocusElement(window);
+    moveKeyboardFocus(window, focus);
+    if (focus->kind != Button) {
+        postClick(window, focus);
+        return;
+    }
+    if (window.keyPressedButton == focus)
+        return;
+    focus->pressed = 1;
+    window.keyPressedButton = focus;
+    repaintElement(window, focus);
+}
+
+// The menu opens at the cell's bottom-left corner, wherever the pointer is.
+void openCopyMenu(MainWindow &window) {
+    ScreenElement *focus = keyboardFocusElement(window);
+    moveKeyboardFocus(window, focus);
+    if (!paletteRowOf(window, focus))
+        return;
+    POINT corner = {focus->rect.left, focus->rect.bottom};
+    ClientToScreen(window.hwnd, &corner);
+    showCopyMenuAt(window, focus, corner);
+}
+
+// True when the key was one of the focus keys and has been used.
+bool useFocusKey(MainWindow &window, WPARAM key, bool shift) {
+    switch (key) {
+    case VK_TAB:
+        moveKeyboardFocus(window, nextInCycle(window, shift));
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+        moveInGrid(window, key);
+        return true;
+    case VK_RETURN:
+    case VK_SPACE:
+        activateFocus(window);
+        return true;
+    case VK_APPS:
+        openCopyMenu(window);
+        return true;
+    case VK_F10:
+        if (shift)
+            openCopyMenu(window);
+        return shift;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// With Alt held the keys stay system keys; F10 is a system key by itself.
+LRESULT onKeyDown(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
+    bool altKey = message == WM_SYSKEYDOWN && wParam != VK_F10;
+    if (window.introSpinner || altKey || !keyboardFocusElement(window))
+        return DefWindowProcW(window.hwnd, message, wParam, lParam);
+    if (useFocusKey(window, wParam, GetKeyState(VK_SHIFT) < 0))
+        return 0;
+    return DefWindowProcW(window.hwnd, message, wParam, lParam);
+}
+
+// The Menu key's release is used up too, so the system makes no second context menu of it.
+LRESULT onKeyUp(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam == VK_APPS)
+        return 0;
+    if ((wParam != VK_RETURN && wParam != VK_SPACE) || !window.keyPressedButton)
+        return DefWindowProcW(window.hwnd, message, wParam, lParam);
+    ScreenElement *button = window.keyPressedButton;
+    releaseKeyPressedButton(window);
+    if (button == keyboardFocusElement(window))
+        postClick(window, button);
+    return 0;
+}

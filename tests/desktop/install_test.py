@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Installing the program: `cmake --install` into a scratch DESTDIR gives
+exactly the expected files under /usr/local, the desktop entry and the
+AppStream metainfo validate and name each other, the program and the icon
+theme, the icons are PNGs of their folders' sizes, and the .deb that CPack
+builds holds the same files under /usr with the font among its dependencies.
+
+Usage: install_test.py BUILD_DIR CASE, CASE being tree or deb."""
+import configparser
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+APP_ID = "swatchery"
+METAINFO = "io.github.swatchery.Swatchery.metainfo.xml"
+EXPECTED = sorted(
+    ["bin/swatchery",
+     f"share/applications/{APP_ID}.desktop",
+     f"share/metainfo/{METAINFO}",
+     "share/man/man1/swatchery.1",
+     "share/doc/swatchery/copyright"] +
+    [f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES])
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def run(*args, **options):
+    result = subprocess.run(args, capture_output=True, text=True, **options)
+    if result.returncode != 0:
+        fail(f"{' '.join(args)} exited with {result.returncode}:\n{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def files_under(root):
+    found = []
+    for folder, _, names in os.walk(root):
+        found += [os.path.relpath(os.path.join(folder, name), root) for name in names]
+    return sorted(found)
+
+
+def expect_files(found, prefix, where):
+    wanted = [f"{prefix}/{path}" for path in EXPECTED]
+    if found != wanted:
+        missing = sorted(set(wanted) - set(found))
+        extra = sorted(set(found) - set(wanted))
+        fail(f"{where}: missing {missing}, unexpected {extra}")
+
+
+def png_size(path):
+    with open(path, "rb") as picture:
+        header = picture.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        fail(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def check_icons(prefix):
+    for size in ICON_SIZES:
+        path = f"{prefix}/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
+        if png_size(path) != (size, size):
+            fail(f"{path} is {png_size(path)}, not {size} x {size}")
+
+
+def check_desktop_entry(prefix):
+    path = f"{prefix}/share/applications/{APP_ID}.desktop"
+    run("desktop-file-validate", path)
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(path, encoding="utf-8")
+    keys = entry["Desktop Entry"]
+    if not os.access(f"{prefix}/bin/{keys['Exec'].split()[0]}", os.X_OK):
+        fail(f"Exec={keys['Exec']} names no installed program")
+    # The desktop finds the window's entry by its WM_CLASS or Wayland app id.
+    if keys["Icon"] != APP_ID or keys["StartupWMClass"] != APP_ID:
+        fail(f"Icon={keys['Icon']}, StartupWMClass={keys['StartupWMClass']}: not the application id")
+    if keys.get("Name[zh_CN]") != "绚格工具" or "Comment[zh_CN]" not in keys:
+        fail("the Chinese name or comment is missing")
+
+
+def check_metainfo(prefix):
+    path = f"{prefix}/share/metainfo/{METAINFO}"
+    run("appstreamcli", "validate", "--no-net", path)
+    component = ElementTree.parse(path).getroot()
+    launchable = component.find("launchable[@type='desktop-id']")
+    if launchable is None or launchable.text != f"{APP_ID}.desktop":
+        fail("the metainfo does not launch the installed desktop entry")
+    if component.find("releases/release[@version='1.0']") is None:
+        fail("the metainfo names no release 1.0")
+
+
+def case_tree(build, scratch):
+    run("cmake", "--install", build, "--prefix", "/usr/local", env=dict(os.environ, DESTDIR=scratch))
+    expect_files(files_under(scratch), "usr/local", "cmake --install")
+    prefix = f"{scratch}/usr/local"
+    check_icons(prefix)
+    check_desktop_entry(prefix)
+    check_metainfo(prefix)
+
+
+def case_deb(build, scratch):
+    run("cpack", "-G", "DEB", "--config", f"{build}/CPackConfig.cmake", "-B", scratch)
+    packages = [name for name in os.listdir(scratch) if name.endswith(".deb")]
+    if len(packages) != 1:
+        fail(f"cpack made {packages}")
+    package = f"{scratch}/{packages[0]}"
+    listed = [line.split()[-1] for line in run("dpkg-deb", "--contents", package).splitlines()
+              if not line.startswith("d")]
+    expect_files(sorted(path.removeprefix("./") for path in listed), "usr", "dpkg-deb --contents")
+    depends = run("dpkg-deb", "--field", package, "Depends")
+    for needed in ("fonts-wqy-microhei", "libgtk-3-0", "libc6"):
+        if needed not in depends:
+            fail(f"the package does not depend on {needed}: {depends.strip()}")
+
+
+def main():
+    build, case = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory(prefix="swatchery-install-") as scratch:
+        {"tree": case_tree, "deb": case_deb}[case](os.path.abspath(build), scratch)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it: through at-spi2, on a D-Bus session
+and an X server of the script's own. Finds the application and the cell
+"Blue 400", runs its action and checks the copy button's report; clicks in the
+middle of a cell's extents and checks that it is picked; runs the
+"简体中文" button's action and checks that the names turn Chinese; moves the
+keyboard focus (through at-spi2, then with a key) and waits for the focus
+event on the right cell each time.
+
+Usage: access_e2e.py PROGRAM. Runs with Debian's /usr/bin/python3, which has
+pyatspi; starts its own Xvfb (xvfb-run) and D-Bus session (dbus-run-session)."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import AFTER_INTRO, fail, stop, wait_for  # noqa: E402
+
+OWN_BUS = "E2E_OWN_BUS"
+
+
+def run_in_own_bus():
+    """Runs this script again inside a private D-Bus session, with a runtime
+    folder of its own, so the accessibility bus it starts is ours alone."""
+    if os.environ.get(OWN_BUS):
+        return
+    runtime = tempfile.mkdtemp(prefix="swatchery-a11y-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env[OWN_BUS] = "1"
+    # GTK starts its bridge to at-spi2 unless told not to; the bus is found on D-Bus.
+    env.pop("NO_AT_BRIDGE", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    code = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+    subprocess.call(["rm", "-rf", runtime])
+    sys.exit(code)
+
+
+def pump(seconds):
+    """Lets at-spi2 deliver what is waiting, for a while."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def find_application(pyatspi, process):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == process.pid:
+            return app
+    return None
+
+
+def find_named(root, name):
+    import pyatspi
+    return pyatspi.findDescendant(root, lambda node: node is not None and node.name == name)
+
+
+def value_of(node):
+    text = node.queryText()
+    return text.getText(0, -1)
+
+
+def run_action(node):
+    action = node.queryAction()
+    if action.nActions < 1 or not action.doAction(0):
+        fail(f"no action ran on {node.name!r}")
+
+
+def check_pick_and_report(app):
+    cell = find_named(app, "Blue 400")
+    if cell is None:
+        fail("no cell named Blue 400")
+    if value_of(cell) != "#42A5F5":
+        fail(f"Blue 400 has value {value_of(cell)!r}")
+    run_action(cell)
+    pump(0.5)
+    button = find_named(app, "Copy Color")
+    if button is None:
+        fail("no button named Copy Color")
+    run_action(button)
+    report = wait_for(lambda: xsession.clipboard(), 5.0)
+    if not report or b"Primary Shade:#42A5F5," not in report:
+        fail(f"the report after the pick is {report!r}")
+    states = cell.getState()
+    import pyatspi
+    if not states.contains(pyatspi.STATE_SELECTED):
+        fail("Blue 400 is not selected after its pick")
+
+
+def check_extents(app):
+    """A click in the middle of the screen rectangle at-spi2 gives for a cell picks that cell."""
+    import pyatspi
+    cell = find_named(app, "Blue 500")
+    if cell is None:
+        fail("no cell named Blue 500")
+    box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if box.width <= 0 or box.height <= 0:
+        fail(f"Blue 500 has no extents: {box}")
+    centre = (box.x + box.width // 2, box.y + box.height // 2)
+    xsession.tool("xdotool", "mousemove", str(centre[0]), str(centre[1]), "click", "1")
+    if not wait_for(lambda: cell.getState().contains(pyatspi.STATE_SELECTED), 5.0):
+        fail(f"a click at {centre}, the middle of Blue 500's extents, did not pick it")
+
+
+def check_language(app):
+    button = find_named(app, "简体中文")
+    if button is None:
+        fail("no button named 简体中文")
+    run_action(button)
+    if not wait_for(lambda: find_named(app, "蓝色 400"), 5.0):
+        fail("the cell names did not turn Chinese")
+
+
+def wait_for_focus_event(seen, name):
+    deadline = time.monotonic() + 5.0
+    while name not in seen and time.monotonic() < deadline:
+        pump(0.1)
+    if name not in seen:
+        fail(f"no focus event on {name}; focus events: {seen}")
+
+
+def check_focus_events(app, window):
+    import pyatspi
+    seen = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: seen.append(event.source.name) if event.detail1 else None, "object:state-changed:focused")
+    pump(0.3)
+    cell = find_named(app, "蓝色 700")
+    if cell is None:
+        fail("no cell named 蓝色 700")
+    if not cell.queryComponent().grabFocus():
+        fail("the cell did not take the focus")
+    wait_for_focus_event(seen, "蓝色 700")
+    # No window manager runs here: the window gets the keyboard focus directly.
+    xsession.press(window, "Right", focus="windowfocus")
+    wait_for_focus_event(seen, "蓝色 800")
+
+
+def main():
+    xsession.run_in_own_server(False)
+    run_in_own_bus()
+    import pyatspi
+    program = xsession.launch(sys.argv[1])
+    try:
+        window = xsession.find_window(program)
+        time.sleep(AFTER_INTRO)
+        app = wait_for(lambda: find_application(pyatspi, program), 10.0)
+        if app is None:
+            fail("the program is not in the accessibility tree")
+        check_pick_and_report(app)
+        check_extents(app)
+        check_language(app)
+        check_focus_events(app, window)
+    finally:
+        stop(program)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()

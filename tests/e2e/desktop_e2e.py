@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""The program as a desktop citizen under Xvfb and openbox: the signals that
+end a desktop session's programs (SIGTERM, SIGINT, SIGHUP) close it through
+its own close path, with exit code 0 and the copied text handed to a
+clipboard manager; a minimise request during the intro leaves the window as it
+is, one after the intro minimises it; the window's WM_CLASS is the desktop
+entry's id.
+
+Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
+CASE is TERM, INT or HUP (the signal), about (SIGTERM while the About
+dialog's nested loop runs), twice (a second SIGTERM while a stalled clipboard
+manager keeps the program in its exit routine ends it at once), or minimise."""
+import signal
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import AFTER_INTRO, click, fail, stop, tool, wait_for  # noqa: E402
+
+COPY_BUTTON = (483, 63)
+ABOUT_BUTTON = (741, 63)
+FIRST_LINE = b"Swatchery\r\nPrimary Shade:#2196F3"
+
+
+def case_signal(binary, keeper_binary, name):
+    keeper = subprocess.Popen([keeper_binary], stdout=subprocess.PIPE, text=True)
+    if keeper.stdout.readline().strip() != "ready":
+        fail("the clipboard manager did not start")
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    click(window, COPY_BUTTON)
+    if not wait_for(lambda: (xsession.clipboard() or b"").startswith(FIRST_LINE), 3.0, 0.1):
+        fail("the copy button put nothing on the clipboard")
+    program.send_signal(getattr(signal, "SIG" + name))
+    code = xsession.finish(program, 15, f"SIG{name} did not end the program")
+    if code != 0:
+        fail(f"SIG{name}: exit code {code}, not 0")
+    saved = keeper.stdout.readline().strip()
+    if not saved.startswith("saved "):
+        fail(f"SIG{name}: the program did not hand its text to the clipboard manager: {saved!r}")
+    # The manager takes the clipboard over once it sees the program's ownership gone.
+    if not wait_for(lambda: (xsession.clipboard() or b"").startswith(FIRST_LINE), 3.0, 0.1):
+        fail(f"SIG{name}: the copied text is gone once the program has ended")
+    stop(keeper)
+
+
+def window_names(program):
+    return [xsession.window_name(window) for window in xsession.windows_of(program)]
+
+
+def case_about(binary, keeper_binary, name):
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    click(window, ABOUT_BUTTON)
+    if not wait_for(lambda: "About" in window_names(program), 10.0, 0.1, program):
+        fail(f"the About button opened no dialog: {window_names(program)}")
+    program.send_signal(signal.SIGTERM)
+    code = xsession.finish(program, 10, "SIGTERM with the About dialog open did not end the program")
+    if code != 0:
+        fail(f"SIGTERM with the About dialog open: exit code {code}, not 0")
+
+
+def case_twice(binary, keeper_binary, name):
+    keeper = subprocess.Popen([keeper_binary, "--stall"], stdout=subprocess.PIPE, text=True)
+    if keeper.stdout.readline().strip() != "ready":
+        fail("the clipboard manager did not start")
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    click(window, COPY_BUTTON)
+    program.send_signal(signal.SIGTERM)
+    if keeper.stdout.readline().strip() != "stalled":
+        fail("the program did not ask the clipboard manager to keep its text")
+    if xsession.ended(program, 0.5) is not None:
+        fail("the program did not wait for the clipboard manager")
+    second = time.monotonic()
+    program.send_signal(signal.SIGTERM)
+    code = xsession.finish(program, 2.0, "a second SIGTERM while closing did not end the program at once")
+    print(f"the program ended {time.monotonic() - second:.2f} s after the second SIGTERM")
+    if code != -signal.SIGTERM:
+        fail(f"exit code {code} after the second SIGTERM, not the signal's")
+    stop(keeper)
+
+
+def window_state(window):
+    """"Normal" or "Iconic", as the window manager set WM_STATE."""
+    text = xsession.output("xprop", "-id", window, "WM_STATE")
+    for line in text.splitlines():
+        if "window state:" in line:
+            return line.split(":", 1)[1].strip()
+    return None
+
+
+def case_minimise(binary, keeper_binary, name):
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    if not wait_for(lambda: window_state(window) == "Normal", 2.0, 0.02, program):
+        fail("the window was not mapped as a normal window")
+    # The desktop entry swatchery.desktop is found by this name.
+    wm_class = xsession.output("xprop", "-id", window, "WM_CLASS").strip()
+    if not wm_class.endswith('= "swatchery", "swatchery"'):
+        fail(f"the window's class is not the application id: {wm_class}")
+    began = time.monotonic()
+    tool("xdotool", "windowminimize", window)
+    time.sleep(0.3)
+    if time.monotonic() - began > 0.8:
+        print("the machine is loaded: the request may have come after the intro")
+    if window_state(window) != "Normal":
+        fail(f"a minimise request during the intro left the window {window_state(window)}")
+    time.sleep(AFTER_INTRO)
+    tool("xdotool", "windowminimize", window)
+    if not wait_for(lambda: window_state(window) == "Iconic", 3.0, 0.05, program):
+        fail(f"a minimise request after the intro left the window {window_state(window)}")
+    stop(program)
+
+
+def main():
+    binary, keeper_binary, case = sys.argv[1], sys.argv[2], sys.argv[3]
+    xsession.run_in_own_server(always=True)
+    manager = xsession.start_window_manager()
+    cases = {"minimise": case_minimise, "twice": case_twice, "about": case_about}
+    cases.get(case, case_signal)(binary, keeper_binary, case)
+    stop(manager)
+
+
+if __name__ == "__main__":
+    main()

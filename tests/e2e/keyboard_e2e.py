@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The program driven by the keyboard alone in a real X server: xdotool keys
+walk the focus to Blue 400 and pick it, the copy button's report then has it as
+the primary colour, Shift+F10 opens the copy menu at the cell's bottom-left
+corner, away from the pointer, and Shift+Tab with Return reaches "About".
+Another process (xclip) reads the clipboard.
+
+Usage: keyboard_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run).
+CASE is one of: bare (no window manager), openbox.
+Coordinates are client coordinates of the 784 x 562 start window."""
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import AFTER_INTRO, click, fail, stop, wait_for  # noqa: E402
+
+COPY_BUTTON = (483, 63)
+BANNER = (10, 10)
+# Blue 400's box: the name column is 70 wide, the others 36; the first 7 rows are 26 high.
+BLUE_400_LEFT = 214
+BLUE_400_BOTTOM = 236
+# The focus rectangle goes two pixels inside the box; this dot of it lies on an even x + y.
+FOCUS_DOT = (BLUE_400_LEFT + 2 + 7, BLUE_400_BOTTOM - 3)
+# The bottom-left pixel of the box, white once the cell is the primary pick.
+BLUE_400_CORNER = (BLUE_400_LEFT, BLUE_400_BOTTOM - 1)
+BLUE_400 = (0x42, 0xA5, 0xF5)
+
+
+def menu_rect(program):
+    """The popup menu's (left, top, width, height) while it is on screen, or None."""
+    for window in xsession.windows_of(program):
+        info = xsession.window_info(window)
+        if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
+            return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                    int(info["Width"]), int(info["Height"]))
+    return None
+
+
+def expect_clipboard(condition, what):
+    seen = []
+
+    def holds():
+        seen.append(xsession.clipboard())
+        return seen[-1] is not None and condition(seen[-1].decode("utf-8"))
+
+    if not wait_for(holds, 3.0, 0.1):
+        fail(f"{what}: the clipboard holds {seen[-1]!r}")
+
+
+def about_dialog(program):
+    return [window for window in xsession.windows_of(program) if xsession.window_name(window) == "About"]
+
+
+def client_origin(window):
+    info = xsession.window_info(window)
+    return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+
+
+def pixel_at(window, point):
+    return xsession.Picture(window).at(point)
+
+
+def run(binary, focus):
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    # The pointer rests on the banner, where a click does nothing and no menu may open.
+    click(window, BANNER)
+    xsession.press(window, *["Tab"] * 6, *["Down"] * 5, *["Right"] * 4, focus=focus)
+    if not wait_for(lambda: pixel_at(window, FOCUS_DOT) != BLUE_400, 3.0):
+        fail("no focus rectangle on Blue 400 after the keys")
+    xsession.press(window, "Return", focus=focus)
+    if not wait_for(lambda: pixel_at(window, BLUE_400_CORNER) == (255, 255, 255), 3.0):
+        fail("Return did not pick Blue 400")
+    click(window, COPY_BUTTON)
+    expect_clipboard(lambda text: "\r\nPrimary Shade:#42A5F5," in text, "the report after Return on Blue 400")
+    if pixel_at(window, FOCUS_DOT) != (255, 255, 255):
+        fail(f"the click left the focus rectangle showing: {pixel_at(window, FOCUS_DOT)}")
+
+    xsession.press(window, "shift+F10", focus=focus)
+    menu = wait_for(lambda: menu_rect(program), 3.0)
+    if not menu:
+        fail("Shift+F10 opened no menu")
+    left, top = client_origin(window)
+    expected = (left + BLUE_400_LEFT, top + BLUE_400_BOTTOM)
+    if abs(menu[0] - expected[0]) > 2 or abs(menu[1] - expected[1]) > 2:
+        fail(f"the menu opened at {menu[:2]}, expected the cell's bottom-left corner {expected}")
+    xsession.tool("xdotool", "key", "Down", "Return")
+    if not wait_for(lambda: menu_rect(program) is None, 3.0):
+        fail("the menu is still open after Return")
+    expect_clipboard(lambda text: text == "#42A5F5", "Shift+F10, Down, Return on Blue 400")
+
+    # Shift+Tab from the grid goes back to "About" (Tab would go to "Random Color").
+    xsession.press(window, "shift+Tab", "Return", focus=focus)
+    if not wait_for(lambda: about_dialog(program), 10.0, process=program):
+        fail("Shift+Tab, Return opened no About dialog")
+    stop(program)
+
+
+def main():
+    binary, case = sys.argv[1], sys.argv[2]
+    xsession.run_in_own_server(always=True)
+    if case == "openbox":
+        manager = xsession.start_window_manager()
+        run(binary, "windowactivate")
+        stop(manager)
+    else:
+        run(binary, "windowfocus")
+
+
+if __name__ == "__main__":
+    main()
