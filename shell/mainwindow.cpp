@@ -6,6 +6,7 @@
 #include "intro/spinner.h"
 #include "screen/compose.h"
 #include "screen/element.h"
+#include "shell/accessible.h"
 
 MainWindow mainWindow;
 
@@ -39,6 +40,7 @@ void releaseElements(MainWindow &window) {
 
 // The rows go before the elements, as the list blocks do: a row only points at elements.
 void releaseMainWindow(MainWindow &window) {
+    disconnectAccessible(window);
     releaseIntro(window);
     freeBackBuffer(window);
     releaseMainScreen(window);

@@ -131,7 +131,8 @@ void freeBackBuffer(MainWindow &window);
 void discardBackBuffer(MainWindow &window);
 // Frees the two list blocks and nothing they point to.
 void releaseMainWindowLists(MainWindow &window);
-// What the exit routine does for the program's instance: frees the intro, the
-// back buffer, the header pictures and fonts, the palette rows and the elements
-// with their texts, then the two list blocks. Nothing is left for the window to show.
+// What the exit routine does for the program's instance: lets go of the
+// accessible object, frees the intro, the back buffer, the header pictures and
+// fonts, the palette rows and the elements with their texts, then the two list
+// blocks. Nothing is left for the window to show.
 void releaseMainWindow(MainWindow &window);

@@ -162,7 +162,12 @@ TEST_P(ExitRoutineTest, freesEverythingTheProgramMade) {
     HBITMAP banner = mainWindow.bannerBitmap;
     LOGFONTW description = {};
     ASSERT_NE(GetObjectW(heading, sizeof(description), &description), 0);
+    void *accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, &accessible), S_OK);
+    static_cast<IAccessible *>(accessible)->Release();
+    ASSERT_NE(mainWindow.accessible, nullptr);
     releaseMainWindow(mainWindow);
+    EXPECT_EQ(mainWindow.accessible, nullptr);
     EXPECT_EQ(mainWindow.introSpinner, nullptr);
     EXPECT_EQ(mainWindow.backDC, nullptr);
     EXPECT_EQ(mainWindow.bannerDC, nullptr);
