@@ -16,7 +16,7 @@ const POINT INDIGO_500 = {268, 197};
 void startProgramOffscreen(int deviceScale = 1) {
     offscreenReset();
     offscreenSetDeviceScale(deviceScale);
-    releaseMainWindowLists(mainWindow);
+    releaseMainWindow(mainWindow);
     mainWindow = MainWindow{};
     startProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
     offscreenRunUntilIdle();

@@ -137,6 +137,21 @@ void createSchemeSwatches(MainWindow &window) {
     window.tintLabelBlock->textInsets = {2, 2, 2, 2};
 }
 
+void releaseHeaderObjects(MainWindow &window) {
+    if (window.bannerDC)
+        DeleteDC(window.bannerDC);
+    if (window.bannerBitmap)
+        DeleteObject(window.bannerBitmap);
+    if (window.textureBrush)
+        DeleteObject(window.textureBrush);
+    if (window.textureBitmap)
+        DeleteObject(window.textureBitmap);
+    window.bannerDC = nullptr;
+    window.bannerBitmap = nullptr;
+    window.textureBrush = nullptr;
+    window.textureBitmap = nullptr;
+}
+
 void setStartScheme(MainWindow &window) {
     window.scheme.primary = 0xF39621;
     window.scheme.primaryLight = 0xFBDEBB;
@@ -156,4 +171,11 @@ void composeMainScreen(MainWindow &window) {
     createSchemeSwatches(window);
     setStartScheme(window);
     applyScheme(window);
+}
+
+void releaseMainScreen(MainWindow &window) {
+    releaseHeaderObjects(window);
+    if (sharedDefaultFont)
+        DeleteObject(sharedDefaultFont);
+    sharedDefaultFont = nullptr;
 }

@@ -9,3 +9,5 @@ struct MainWindow;
 extern HFONT sharedDefaultFont;
 
 void composeMainScreen(MainWindow &window);
+// Frees the header-band objects and the shared font that composeMainScreen made.
+void releaseMainScreen(MainWindow &window);

@@ -54,6 +54,15 @@ ScreenElement *createElement(MainWindow &window, ElementKind kind, const WCHAR *
     return element;
 }
 
+void destroyElement(ScreenElement *element) {
+    if (!element)
+        return;
+    if (element->font)
+        DeleteObject(element->font);
+    delete[] element->text;
+    delete element;
+}
+
 void setElementText(ScreenElement *element, const WCHAR *text) {
     delete[] element->text;
     element->text = nullptr;

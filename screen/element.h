@@ -48,6 +48,8 @@ struct ScreenElement {
 
 // Creates an element with its kind's defaults and appends it to the window's element list.
 ScreenElement *createElement(MainWindow &window, ElementKind kind, const WCHAR *text, int commandId);
+// Frees the element with its text and its own font.
+void destroyElement(ScreenElement *element);
 void setElementText(ScreenElement *element, const WCHAR *text);
 void setElementHexText(ScreenElement *element, COLORREF color);
 void placeElement(ScreenElement *element, int x, int y, int width, int height);

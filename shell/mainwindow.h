@@ -129,5 +129,10 @@ extern MainWindow mainWindow;
 void freeBackBuffer(MainWindow &window);
 // Drops the back buffer and invalidates the window, so the next paint lays out and redraws.
 void discardBackBuffer(MainWindow &window);
-// What the exit routine does for the program's instance: frees the two list blocks.
+// Frees the two list blocks and nothing they point to.
 void releaseMainWindowLists(MainWindow &window);
+// What the exit routine does for the program's instance: lets go of the
+// accessible object, frees the intro, the back buffer, the header pictures and
+// fonts, the palette rows and the elements with their texts, then the two list
+// blocks. Nothing is left for the window to show.
+void releaseMainWindow(MainWindow &window);

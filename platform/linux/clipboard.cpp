@@ -7,6 +7,8 @@
 //       then on and frees it when emptied; a block of the same format is replaced.
 //       The text ends at its first zero unit or at the block's end; other programs
 //       receive it as UTF-8
+//   [X] the blocks it holds at the end of the process are freed then, after the
+//       backend's shutdown has handed their text over
 //   [X] GetClipboardData(CF_UNICODETEXT): the block set, or another program's text
 //       in a block the clipboard owns
 //   [ ] other formats (CF_TEXT, bitmaps, registered formats) and delayed rendering
@@ -28,6 +30,13 @@ struct ClipboardLayer {
     bool changed = false;
     // The blocks it owns, by format, in the order they were set.
     std::vector<std::pair<UINT, HANDLE>> blocks;
+
+    // The process is ending and the backend's shutdown has already handed the
+    // text over, so nothing needs the blocks any more.
+    ~ClipboardLayer() {
+        for (auto &entry : blocks)
+            GlobalFree(entry.second);
+    }
 };
 
 ClipboardLayer &clipboardLayer() {

@@ -6,17 +6,28 @@
 //   [X] DeleteDC on memory DCs
 //   [X] CreateCompatibleBitmap: RGB24, with the reference DC's device scale
 //       when it is above 1, so HiDPI stays sharp and coordinates stay logical
-//   [X] SelectObject: bitmaps (memory DCs, one DC at a time), brushes, pens,
+//   [X] SelectObject: bitmaps (memory DCs, one DC at a time; a bitmap whose
+//       pixels a pattern brush shares takes its own copy first), brushes, pens,
 //       fonts; returns the previous object of that kind, NULL on failure
+//   [X] DeleteObject on a large bitmap: its memory goes back to the system the
+//       next time the program waits for messages (malloc_trim), not at once, so
+//       a back buffer that is freed and made again reuses it
 //   [X] SetBkColor, SetBkMode (TRANSPARENT, OPAQUE), SetTextColor
 //   [ ] monochrome and palette bitmaps, regions, mapping modes, DeleteDC on
 //       window DCs (ReleaseDC's business)
+#include <malloc.h>
+
 #include <cmath>
 
 #include "platform/linux/gdi_internal.h"
 #include "platform/linux/gdi_private.h"
 
 namespace {
+
+// Once glibc has freed one large block it serves blocks of that size from the
+// heap, where freed pages stay with the process until they are trimmed.
+const int LARGE_PICTURE_BYTES = 256 * 1024;
+bool largePictureFreed = false;
 
 GdiBitmap *newBitmap(cairo_surface_t *surface) {
     auto *bitmap = new GdiBitmap;
@@ -55,12 +66,29 @@ double deviceScaleOf(const GdiDc *dc) {
     return scaleX > 1 ? scaleX : 1;
 }
 
+// A pattern brush may share the bitmap's pixels (CreatePatternBrush); a DC
+// could draw on them, so the bitmap takes its own copy first. False when that fails.
+bool ownPixels(GdiBitmap *bitmap) {
+    if (bitmap->stock || cairo_surface_get_reference_count(bitmap->surface) <= 1)
+        return true;
+    cairo_surface_t *own = copyImageSurface(bitmap->surface);
+    if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(own);
+        return false;
+    }
+    cairo_surface_destroy(bitmap->surface);
+    bitmap->surface = own;
+    return true;
+}
+
 HGDIOBJ selectBitmap(GdiDc *dc, GdiBitmap *bitmap) {
     if (!dc->memory)
         return nullptr;
     if (bitmap == dc->bitmap)
         return bitmap;
     if (!bitmap->stock && bitmap->selectedInto)
+        return nullptr;
+    if (!ownPixels(bitmap))
         return nullptr;
     GdiBitmap *previous = dc->bitmap;
     retainObject(bitmap);
@@ -93,9 +121,38 @@ GdiBitmap *createStockBitmap() {
     return bitmap;
 }
 
+cairo_surface_t *copyImageSurface(cairo_surface_t *source) {
+    cairo_surface_flush(source);
+    cairo_surface_t *copy =
+        cairo_image_surface_create(cairo_image_surface_get_format(source), cairo_image_surface_get_width(source),
+                                   cairo_image_surface_get_height(source));
+    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS)
+        return copy;
+    cairo_t *cairo = cairo_create(copy);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cairo, source, 0, 0);
+    cairo_paint(cairo);
+    cairo_destroy(cairo);
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(source, &scaleX, &scaleY);
+    cairo_surface_set_device_scale(copy, scaleX, scaleY);
+    return copy;
+}
+
 void freeBitmap(GdiBitmap *bitmap) {
-    cairo_surface_destroy(bitmap->surface);
+    cairo_surface_t *surface = bitmap->surface;
+    if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+        cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface) >= LARGE_PICTURE_BYTES)
+        largePictureFreed = true;
+    cairo_surface_destroy(surface);
     delete bitmap;
+}
+
+void returnFreedPictureMemory() {
+    if (!largePictureFreed)
+        return;
+    largePictureFreed = false;
+    malloc_trim(0);
 }
 
 void freeDc(GdiDc *dc) {

@@ -1,7 +1,8 @@
 // Brushes, pens and the rectangle fills of GDI. Every fill is an integer
 // rectangle drawn without anti-aliasing, so it covers exact pixels, left and
 // top edges included, right and bottom edges excluded.
-//   [X] CreateSolidBrush, CreatePatternBrush (a private copy of the bitmap)
+//   [X] CreateSolidBrush, CreatePatternBrush (the bitmap's pixels at that moment;
+//       shared with the bitmap until it is selected into a DC, copied then)
 //   [X] CreatePen (kept and selectable; no call of the program draws with it)
 //   [X] FillRect with solid and pattern brushes; the pattern tiles from the
 //       DC origin; (HBRUSH)(COLOR_WINDOW + 1)
@@ -61,27 +62,23 @@ HBRUSH CreateSolidBrush(COLORREF color) {
     return reinterpret_cast<HBRUSH>(brush);
 }
 
+// The brush keeps the bitmap's pixels as they are now: it shares them while
+// the bitmap cannot be drawn on, and copies them when it is selected into a DC.
 HBRUSH CreatePatternBrush(HBITMAP handle) {
     GdiBitmap *bitmap = lookupBitmap(handle);
     if (!bitmap)
         return nullptr;
     cairo_surface_t *source = bitmap->surface;
     cairo_surface_flush(source);
-    cairo_surface_t *copy =
-        cairo_image_surface_create(cairo_image_surface_get_format(source), cairo_image_surface_get_width(source),
-                                   cairo_image_surface_get_height(source));
-    cairo_t *cairo = cairo_create(copy);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cairo, source, 0, 0);
-    cairo_paint(cairo);
-    cairo_destroy(cairo);
-    double scaleX = 1, scaleY = 1;
-    cairo_surface_get_device_scale(source, &scaleX, &scaleY);
-    cairo_surface_set_device_scale(copy, scaleX, scaleY);
-
+    bool drawable = bitmap->stock || bitmap->selectedInto;
+    cairo_surface_t *pixels = drawable ? copyImageSurface(source) : cairo_surface_reference(source);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return nullptr;
+    }
     GdiBrush *brush = newBrush();
-    brush->pattern = cairo_pattern_create_for_surface(copy);
-    cairo_surface_destroy(copy);
+    brush->pattern = cairo_pattern_create_for_surface(pixels);
+    cairo_surface_destroy(pixels);
     cairo_pattern_set_extend(brush->pattern, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(brush->pattern, CAIRO_FILTER_NEAREST);
     return reinterpret_cast<HBRUSH>(brush);

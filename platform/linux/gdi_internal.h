@@ -27,3 +27,7 @@ cairo_surface_t *surfaceOfBitmap(HBITMAP bitmap);
 // Records the logical size of a surface that is not an image (a window's
 // picture kept by the display server), which Cairo cannot report.
 void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight);
+
+// Called before the message loop waits: when a large bitmap was freed since the
+// last call, the C heap's free pages go back to the system.
+void returnFreedPictureMemory();

@@ -41,7 +41,9 @@ struct GdiBitmap : GdiObject {
 
 struct GdiBrush : GdiObject {
     COLORREF color = 0;
-    cairo_pattern_t *pattern = nullptr;  // pattern brushes: a private copy of the bitmap, repeating
+    // Pattern brushes: the bitmap's pixels, repeating. They share the bitmap's
+    // surface until the bitmap is selected into a DC, where it could be drawn on.
+    cairo_pattern_t *pattern = nullptr;
 };
 
 struct GdiPen : GdiObject {
@@ -138,6 +140,9 @@ void fillSolidRect(GdiDc *dc, const RECT &rect, COLORREF color);
 void logicalSurfaceSize(cairo_surface_t *surface, int *width, int *height);
 GdiBitmap *createStockBitmap();
 void freeBitmap(GdiBitmap *bitmap);
+// A private copy of an image surface with the same format, size and device
+// scale; an error surface (check its status) when memory runs out.
+cairo_surface_t *copyImageSurface(cairo_surface_t *source);
 void freeBrush(GdiBrush *brush);
 void freeDc(GdiDc *dc);
 

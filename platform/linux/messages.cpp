@@ -12,6 +12,7 @@
 //   [X] PostQuitMessage
 //   [ ] other threads, PM_NOYIELD and the PM_QS_ filters, WM_QUIT posted by PostMessageW
 //   [ ] dead keys; a key types at most one character
+#include "platform/linux/gdi_internal.h"
 #include "platform/linux/window_internal.h"
 
 namespace {
@@ -116,8 +117,10 @@ BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (!msg || (hwnd && !findWindow(hwnd)))
         return -1;
     backend().pollEvents();
-    while (!takeMessage(msg, hwnd, filterMin, filterMax, true))
+    while (!takeMessage(msg, hwnd, filterMin, filterMax, true)) {
+        returnFreedPictureMemory();
         backend().waitForEvents(millisecondsToNextTimer());
+    }
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 

@@ -14,7 +14,7 @@
 //   [ ] resource names given as strings, OEM bitmaps of a null instance,
 //       LoadImageW IMAGE_BITMAP and IMAGE_CURSOR, LR_LOADFROMFILE, LR_SHARED,
 //       LR_MONOCHROME, icon images of fewer than 32 bits per pixel,
-//       DestroyIcon (icons live until the process ends)
+//       DestroyIcon (icons live until the process ends, and are freed then)
 #include "platform/linux/resources.h"
 
 #include <cairo.h>
@@ -37,6 +37,15 @@ struct LoadedIcon {
 
 struct ResourceState {
     std::vector<LoadedIcon *> icons; // every icon handed out, to recognise our handles
+
+    // Icons live until the process ends; this is its end.
+    ~ResourceState() {
+        for (LoadedIcon *icon : icons) {
+            cairo_surface_destroy(icon->surface);
+            g_object_unref(icon->pixbuf);
+            delete icon;
+        }
+    }
 };
 
 ResourceState &resourceState() {

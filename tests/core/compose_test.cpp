@@ -15,7 +15,7 @@ protected:
         composeMainScreen(window);
     }
     void TearDown() override {
-        freeScreen(window);
+        releaseMainWindow(window);
         offscreenReset();
     }
     MainWindow window;

@@ -8,7 +8,7 @@ namespace {
 
 class ElementTest : public ::testing::Test {
 protected:
-    void TearDown() override { freeScreen(window); }
+    void TearDown() override { releaseMainWindow(window); }
     MainWindow window;
 };
 

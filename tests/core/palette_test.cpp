@@ -80,7 +80,7 @@ TEST_F(PaletteTest, onlyTheLastThreeRowsHideTheirBlackAccents) {
 
 class PaletteRowTest : public ::testing::Test {
 protected:
-    void TearDown() override { freeScreen(window); }
+    void TearDown() override { releaseMainWindow(window); }
     MainWindow window;
 };
 

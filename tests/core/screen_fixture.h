@@ -12,16 +12,6 @@
 #include "screen/element.h"
 #include "shell/mainwindow.h"
 
-// Frees what the program itself never frees: the elements, their texts and the rows.
-inline void freeScreen(MainWindow &window) {
-    for (int i = 0; i < window.elements.count; ++i) {
-        delete[] window.elements.items[i]->text;
-        delete window.elements.items[i];
-    }
-    for (int i = 0; i < window.paletteRows.count; ++i)
-        delete window.paletteRows.items[i];
-    releaseMainWindowLists(window);
-}
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -31,7 +21,7 @@ protected:
         buildPalette(window);
     }
     void TearDown() override {
-        freeScreen(window);
+        releaseMainWindow(window);
         offscreenReset();
     }
 

@@ -89,8 +89,11 @@ class Program:
     """The program on the compositor, its stderr (traces) in a file."""
 
     def __init__(self, binary, compositor, scratch, **extra):
+        # There is no session bus beside this compositor, so GTK's accessibility
+        # bridge could only fail to connect (and leaks its start-up strings when
+        # it does, which the sanitizer lane would report).
         env = dict(compositor.env, GDK_BACKEND="wayland", LC_ALL="C.UTF-8", SWATCHERY_TRACE_CLIENT="1",
-                   WAYLAND_DEBUG="client", **extra)
+                   WAYLAND_DEBUG="client", NO_AT_BRIDGE="1", **extra)
         env.pop("DISPLAY", None)
         env.pop("SWATCHERY_PLATFORM", None)
         self.path = os.path.join(scratch, "program.log")

@@ -145,6 +145,26 @@ TEST(PatternBrush, keepsItsOwnCopyOfTheBitmap) {
     EXPECT_EQ(CreatePatternBrush(nullptr), nullptr);
 }
 
+// A bitmap in no DC lends its pixels to the brush; selected into a DC again and
+// drawn on, it changes alone, and the brush paints the pixels it was made from.
+TEST(PatternBrush, keepsThePixelsOfABitmapDrawnOnAfterwards) {
+    Pattern pattern;
+    SelectObject(pattern.source.dc, pattern.source.previousBitmap);
+    HBRUSH lent = CreatePatternBrush(pattern.source.bitmap);
+    ASSERT_NE(SelectObject(pattern.source.dc, pattern.source.bitmap), nullptr);
+    HBRUSH solid = CreateSolidBrush(ink);
+    RECT source{0, 0, 3, 2};
+    FillRect(pattern.source.dc, &source, solid);
+    DeleteObject(solid);
+    EXPECT_EQ(pattern.source.at(2, 1), ink);
+    Canvas canvas(6, 4, paper);
+    RECT all{0, 0, 6, 4};
+    FillRect(canvas.dc, &all, lent);
+    DeleteObject(lent);
+    EXPECT_EQ(canvas.at(4, 3), patternColor(1, 1));
+    EXPECT_EQ(canvas.at(2, 0), patternColor(2, 0));
+}
+
 TEST(PatternBrush, framesWithThePatternToo) {
     Pattern pattern;
     Canvas canvas(8, 6, paper);

@@ -39,19 +39,12 @@ protected:
             PaletteRow *paletteRow = new PaletteRow;
             for (int shade = 0; shade < PALETTE_ROW_CELLS; shade++)
                 paletteRow->swatches[shade] = createElement(window, PaletteSwatch, nullptr, 0);
-            rows.push_back(paletteRow);
             appendToArray(window.paletteRows, paletteRow);
         }
     }
-    // The elements stay, as in the program, which never destroys one.
-    void TearDown() override {
-        for (PaletteRow *row : rows)
-            delete row;
-        releaseMainWindowLists(window);
-    }
+    void TearDown() override { releaseMainWindow(window); }
 
     MainWindow window;
-    std::vector<PaletteRow *> rows;
 };
 
 // One expected box: a slot, or a palette cell (row, ShadeIndex) when slot is null.

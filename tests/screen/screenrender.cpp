@@ -56,6 +56,6 @@ void releaseRenderedScreen(RenderedScreen *screen) {
     SelectObject(screen->dc, screen->previousBitmap);
     DeleteObject(screen->bitmap);
     DeleteDC(screen->dc);
-    releaseMainWindowLists(screen->window);
+    releaseMainWindow(screen->window);
     delete screen;
 }

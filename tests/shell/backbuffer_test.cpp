@@ -1,8 +1,11 @@
 // The back buffer on the running program: plain repaints reuse it, size
 // changes and discards rebuild it with the layout, single elements are
-// redrawn in place, and the exit routine frees the two list blocks.
+// redrawn in place, and the exit routine frees what the program made.
 #include "program_fixture.h"
 
+#include <cstring>
+
+#include "screen/compose.h"
 #include "shell/backbuffer.h"
 
 namespace {
@@ -124,9 +127,15 @@ TEST_F(BackBufferTest, whileMinimisedAPaintDrawsOnlyTheIcon) {
     EXPECT_EQ(pixel(APP_BAR_POINT), MARKER);
 }
 
-TEST_F(BackBufferTest, theExitRoutineFreesBothListBlocks) {
+TEST_F(BackBufferTest, releasingTheListsFreesOnlyTheTwoBlocks) {
     EXPECT_EQ(mainWindow.elements.capacity, 512);
     EXPECT_EQ(mainWindow.paletteRows.capacity, 32);
+    GrowableArray<ScreenElement> elements = mainWindow.elements;
+    GrowableArray<PaletteRow> rows = mainWindow.paletteRows;
+    elements.items = static_cast<ScreenElement **>(malloc(sizeof(ScreenElement *) * 512));
+    rows.items = static_cast<PaletteRow **>(malloc(sizeof(PaletteRow *) * 32));
+    memcpy(elements.items, mainWindow.elements.items, sizeof(ScreenElement *) * elements.count);
+    memcpy(rows.items, mainWindow.paletteRows.items, sizeof(PaletteRow *) * rows.count);
     releaseMainWindowLists(mainWindow);
     EXPECT_EQ(mainWindow.elements.items, nullptr);
     EXPECT_EQ(mainWindow.elements.count, 0);
@@ -134,10 +143,46 @@ TEST_F(BackBufferTest, theExitRoutineFreesBothListBlocks) {
     EXPECT_EQ(mainWindow.paletteRows.items, nullptr);
     EXPECT_EQ(mainWindow.paletteRows.count, 0);
     EXPECT_EQ(mainWindow.paletteRows.capacity, 0);
-    // Nothing else is released.
     EXPECT_NE(mainWindow.backDC, nullptr);
     EXPECT_NE(mainWindow.previewClock, nullptr);
-    mainWindow.elementCount = 0;
+    // The elements and rows are still there; the fixture frees them through copies of the lists.
+    mainWindow.elements = elements;
+    mainWindow.paletteRows = rows;
 }
+
+// The exit routine, with the intro still running and after it: afterwards the
+// program holds nothing, and the fonts it made are gone from the layer.
+class ExitRoutineTest : public ProgramTest, public ::testing::WithParamInterface<DWORD> {};
+
+TEST_P(ExitRoutineTest, freesEverythingTheProgramMade) {
+    runUntil(GetParam());
+    ASSERT_EQ(mainWindow.introSpinner != nullptr, GetParam() < INTRO_END_TICK);
+    HFONT heading = mainWindow.primaryHeading->font;
+    HFONT shared = sharedDefaultFont;
+    HBITMAP banner = mainWindow.bannerBitmap;
+    LOGFONTW description = {};
+    ASSERT_NE(GetObjectW(heading, sizeof(description), &description), 0);
+    void *accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, &accessible), S_OK);
+    static_cast<IAccessible *>(accessible)->Release();
+    ASSERT_NE(mainWindow.accessible, nullptr);
+    releaseMainWindow(mainWindow);
+    EXPECT_EQ(mainWindow.accessible, nullptr);
+    EXPECT_EQ(mainWindow.introSpinner, nullptr);
+    EXPECT_EQ(mainWindow.backDC, nullptr);
+    EXPECT_EQ(mainWindow.bannerDC, nullptr);
+    EXPECT_EQ(mainWindow.bannerBitmap, nullptr);
+    EXPECT_EQ(mainWindow.textureBitmap, nullptr);
+    EXPECT_EQ(mainWindow.textureBrush, nullptr);
+    EXPECT_EQ(sharedDefaultFont, nullptr);
+    EXPECT_EQ(mainWindow.elements.items, nullptr);
+    EXPECT_EQ(mainWindow.elementCount, 0);
+    EXPECT_EQ(mainWindow.paletteRows.items, nullptr);
+    EXPECT_EQ(GetObjectW(heading, sizeof(description), &description), 0);
+    EXPECT_EQ(GetObjectW(shared, sizeof(description), &description), 0);
+    EXPECT_EQ(DeleteObject(banner), FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ExitRoutineTest, ::testing::Values(DWORD{200}, INTRO_END_TICK + 20));
 
 }  // namespace

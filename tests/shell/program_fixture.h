@@ -38,11 +38,7 @@ protected:
     }
 
     void TearDown() override {
-        if (mainWindow.introSpinner) {
-            releaseIntroSpinner(mainWindow.introSpinner);
-            free(mainWindow.introSpinner);
-        }
-        releaseMainWindowLists(mainWindow);
+        releaseMainWindow(mainWindow);
         mainWindow = MainWindow{};
         offscreenReset();
     }
