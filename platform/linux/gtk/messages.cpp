@@ -2,6 +2,8 @@
 // queue is empty, and wakes up in time for the next timer.
 //   [X] gtk_init_check at start-up; no display means no GTK backend; the
 //       application id "swatchery" names the program to the display server
+//   [X] GDK's OpenGL set aside while the display opens (the program draws with
+//       Cairo alone), unless the user's environment says otherwise
 //   [X] waiting: one blocking main-loop iteration, bounded by the next timer
 //   [X] polling: one non-blocking iteration, so input keeps flowing while messages are busy
 //   [X] SIGTERM, SIGINT and SIGHUP: WM_CLOSE posted to every window, last
@@ -41,6 +43,21 @@ gboolean closeOnSignal(gpointer number) {
     return G_SOURCE_CONTINUE;
 }
 
+// Opening an X display makes GDK load the system's OpenGL driver just to find
+// GL-capable visuals: with Mesa's software driver that is about 11 MB of
+// private memory, and nothing here draws with GL. GDK reads the variable only
+// while it starts, so it is taken back at once and programs started later (a
+// browser for a link) do not inherit it.
+bool initGtkWithoutGl(int *argc, char ***argv) {
+    bool ours = g_getenv("GDK_GL") == nullptr;
+    if (ours)
+        g_setenv("GDK_GL", "disable", TRUE);
+    bool opened = gtk_init_check(argc, argv);
+    if (ours)
+        g_unsetenv("GDK_GL");
+    return opened;
+}
+
 gboolean wakeUp(gpointer fired) {
     *static_cast<bool *>(fired) = true;
     return G_SOURCE_REMOVE;
@@ -49,7 +66,7 @@ gboolean wakeUp(gpointer fired) {
 }  // namespace
 
 bool openGtkDisplay(int *argc, char ***argv) {
-    if (!gtk_init_check(argc, argv))
+    if (!initGtkWithoutGl(argc, argv))
         return false;
     // One name for the desktop entry, X11's WM_CLASS and the Wayland app id,
     // whatever the binary was called.
