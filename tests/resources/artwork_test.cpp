@@ -15,6 +15,11 @@ struct BitmapCase {
     int height;
 };
 
+// Readable, stable test names instead of the bytes of the record.
+void PrintTo(const BitmapCase &c, std::ostream *out) {
+    *out << c.path;
+}
+
 class BitmapFileTest : public testing::TestWithParam<BitmapCase> {};
 
 TEST_P(BitmapFileTest, isAnUncompressedPaletteBmpOfItsSize) {

@@ -18,6 +18,11 @@ struct BitmapCase {
     int height;
 };
 
+// Readable, stable test names instead of the bytes of the record.
+void PrintTo(const BitmapCase &c, std::ostream *out) {
+    *out << c.path;
+}
+
 class LoadBitmapTest : public testing::TestWithParam<BitmapCase> {};
 
 TEST_P(LoadBitmapTest, givesThePixelsOfTheFile) {

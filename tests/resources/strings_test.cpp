@@ -15,6 +15,11 @@ struct StringCase {
     int length;
 };
 
+// Readable, stable test names instead of the bytes of the record.
+void PrintTo(const StringCase &c, std::ostream *out) {
+    *out << "id " << c.id << " buffer " << c.bufferMax;
+}
+
 class LoadStringTest : public testing::TestWithParam<StringCase> {};
 
 TEST_P(LoadStringTest, copiesTruncatesAndTerminates) {
