@@ -79,7 +79,7 @@ bool copyText(const WCHAR *source, WCHAR *text) {
 
 // A companion lighter than the row's primary is its light colour, a darker one its dark colour.
 const ScreenElement *companionCaption(const MainWindow &window, const ScreenElement *cell) {
-    PaletteRow *row = paletteRowOf(const_cast<MainWindow &>(window), cell);
+    PaletteRow *row = paletteRowOf(window, cell);
     for (int shade = 0; row && shade < PALETTE_ROW_CELLS; ++shade) {
         const ScreenElement *primary = row->swatches[shade];
         if (primary && primary->selectionMark == MARK_PRIMARY)
