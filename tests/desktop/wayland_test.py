@@ -11,6 +11,9 @@ XDG_RUNTIME_DIR and socket).
   geometry-scale2  the same on an output of scale 2: the sizes stay logical.
   copy      weston's X11 backend inside Xvfb, so xdotool can click: the copy
             button's text is read back with wl-paste, while the program runs.
+  keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x6,
+            Down x5, Right x4, Return), and the copy button's report read
+            with wl-paste has it as the primary.
   minimise  the same nested weston, with a title bar layout that has a
             minimise button: GTK's title bar shows none during the intro, so a
             click there leaves the window on screen; after the intro the
@@ -24,7 +27,7 @@ the user's drag (the hints are what the compositor enforces it with), the
 compositor's own window menu and shortcuts, which minimise without asking the
 program, and text outliving the program, which depends on the compositor.
 
-Usage: wayland_test.py PROGRAM CASE, CASE being geometry, geometry-scale2, copy or minimise."""
+Usage: wayland_test.py PROGRAM CASE, CASE being geometry, geometry-scale2, copy, keys or minimise."""
 import os
 import re
 import shutil
@@ -39,6 +42,11 @@ MIN_CLIENT = (624, 442)
 APP_ID = "swatchery"
 COPY_BUTTON = (483, 63)
 FIRST_LINE = "Swatchery\r\nPrimary Shade:#2196F3"
+# Blue 400 picked from the keyboard.
+KEYS_FIRST_LINE = "Swatchery\r\nPrimary Shade:#42A5F5"
+KEYS_TO_BLUE_400 = ["Tab"] * 6 + ["Down"] * 5 + ["Right"] * 4 + ["Return"]
+# A point on the header's banner, where a click picks nothing.
+BANNER = (200, 40)
 # The title bar buttons of GTK's default theme, from the window geometry's
 # right edge and top, for the layout ":minimize,maximize,close".
 MINIMISE_BUTTON = (86, 18)
@@ -244,12 +252,36 @@ def case_copy(binary, scratch):
         if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
             fail("the intro did not end within 20 s")
         time.sleep(0.5)
-        click(client_point(origin, program, COPY_BUTTON))
-        pasted = wait_for(lambda: (lambda text: text if text.startswith(FIRST_LINE) else None)(paste(compositor)),
-                          5.0, 0.3)
-        if not pasted:
-            fail(f"wl-paste read {paste(compositor)!r} after the copy button")
+        pasted = copied_report(compositor, program, origin, FIRST_LINE)
         print("wl-paste read the scheme report:", pasted.splitlines()[0], "...")
+    finally:
+        end_program(program)
+        compositor.stop()
+
+
+def copied_report(compositor, program, origin, first_line):
+    click(client_point(origin, program, COPY_BUTTON))
+    pasted = wait_for(lambda: (lambda text: text if text.startswith(first_line) else None)(paste(compositor)),
+                      5.0, 0.3)
+    if not pasted:
+        fail(f"wl-paste read {paste(compositor)!r} after the copy button")
+    return pasted
+
+
+def case_keys(binary, scratch):
+    compositor = nested_compositor(scratch)
+    program = Program(binary, compositor, scratch)
+    try:
+        origin = output_origin()
+        if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
+            fail("the intro did not end within 20 s")
+        time.sleep(0.5)
+        # The click gives the window the keyboard and leaves the pointer over weston's output.
+        click(client_point(origin, program, BANNER))
+        subprocess.run(["xdotool", "key", "--delay", "40"] + KEYS_TO_BLUE_400, check=True)
+        time.sleep(0.3)
+        pasted = copied_report(compositor, program, origin, KEYS_FIRST_LINE)
+        print("wl-paste read the report after the keys:", pasted.splitlines()[1])
     finally:
         end_program(program)
         compositor.stop()
@@ -290,9 +322,9 @@ def case_minimise(binary, scratch):
 
 
 CASES = {"geometry": case_geometry, "geometry-scale2": lambda *args: case_geometry(*args, scale=2),
-         "copy": case_copy, "minimise": case_minimise}
+         "copy": case_copy, "keys": case_keys, "minimise": case_minimise}
 # These run a nested weston, which needs an X server.
-NESTED = ("copy", "minimise")
+NESTED = ("copy", "keys", "minimise")
 
 
 def main():
