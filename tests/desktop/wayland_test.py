@@ -244,21 +244,6 @@ def client_point(origin, program, point):
     return (origin[0] + geometry[0] + point[0], origin[1] + geometry[1] + geometry[3] - CLIENT[1] + point[1])
 
 
-def case_copy(binary, scratch):
-    compositor = nested_compositor(scratch)
-    program = Program(binary, compositor, scratch)
-    try:
-        origin = output_origin()
-        if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
-            fail("the intro did not end within 20 s")
-        time.sleep(0.5)
-        pasted = copied_report(compositor, program, origin, FIRST_LINE)
-        print("wl-paste read the scheme report:", pasted.splitlines()[0], "...")
-    finally:
-        end_program(program)
-        compositor.stop()
-
-
 def copied_report(compositor, program, origin, first_line):
     click(client_point(origin, program, COPY_BUTTON))
     pasted = wait_for(lambda: (lambda text: text if text.startswith(first_line) else None)(paste(compositor)),
@@ -268,7 +253,9 @@ def copied_report(compositor, program, origin, first_line):
     return pasted
 
 
-def case_keys(binary, scratch):
+def after_intro_in_nested(binary, scratch, steps):
+    """Runs steps(compositor, program, origin) once the program's intro is over
+    in a nested weston, then ends both."""
     compositor = nested_compositor(scratch)
     program = Program(binary, compositor, scratch)
     try:
@@ -276,15 +263,30 @@ def case_keys(binary, scratch):
         if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
             fail("the intro did not end within 20 s")
         time.sleep(0.5)
+        steps(compositor, program, origin)
+    finally:
+        end_program(program)
+        compositor.stop()
+
+
+def case_copy(binary, scratch):
+    def steps(compositor, program, origin):
+        pasted = copied_report(compositor, program, origin, FIRST_LINE)
+        print("wl-paste read the scheme report:", pasted.splitlines()[0], "...")
+
+    after_intro_in_nested(binary, scratch, steps)
+
+
+def case_keys(binary, scratch):
+    def steps(compositor, program, origin):
         # The click gives the window the keyboard and leaves the pointer over weston's output.
         click(client_point(origin, program, BANNER))
         subprocess.run(["xdotool", "key", "--delay", "40"] + KEYS_TO_BLUE_400, check=True)
         time.sleep(0.3)
         pasted = copied_report(compositor, program, origin, KEYS_FIRST_LINE)
         print("wl-paste read the report after the keys:", pasted.splitlines()[1])
-    finally:
-        end_program(program)
-        compositor.stop()
+
+    after_intro_in_nested(binary, scratch, steps)
 
 
 def case_minimise(binary, scratch):
