@@ -24,14 +24,21 @@ ABOUT_BUTTON = (741, 63)
 FIRST_LINE = b"Swatchery\r\nPrimary Shade:#2196F3"
 
 
-def case_signal(binary, keeper_binary, name):
-    keeper = subprocess.Popen([keeper_binary], stdout=subprocess.PIPE, text=True)
+def copy_beside_keeper(binary, keeper_command):
+    """Starts the clipboard manager, then the program, and presses the copy
+    button once the intro is over."""
+    keeper = subprocess.Popen(keeper_command, stdout=subprocess.PIPE, text=True)
     if keeper.stdout.readline().strip() != "ready":
         fail("the clipboard manager did not start")
     program = xsession.launch(binary)
     window = xsession.find_window(program)
     time.sleep(AFTER_INTRO)
     click(window, COPY_BUTTON)
+    return keeper, program
+
+
+def case_signal(binary, keeper_binary, name):
+    keeper, program = copy_beside_keeper(binary, [keeper_binary])
     if not wait_for(lambda: (xsession.clipboard() or b"").startswith(FIRST_LINE), 3.0, 0.1):
         fail("the copy button put nothing on the clipboard")
     program.send_signal(getattr(signal, "SIG" + name))
@@ -65,13 +72,7 @@ def case_about(binary, keeper_binary, name):
 
 
 def case_twice(binary, keeper_binary, name):
-    keeper = subprocess.Popen([keeper_binary, "--stall"], stdout=subprocess.PIPE, text=True)
-    if keeper.stdout.readline().strip() != "ready":
-        fail("the clipboard manager did not start")
-    program = xsession.launch(binary)
-    window = xsession.find_window(program)
-    time.sleep(AFTER_INTRO)
-    click(window, COPY_BUTTON)
+    keeper, program = copy_beside_keeper(binary, [keeper_binary, "--stall"])
     program.send_signal(signal.SIGTERM)
     if keeper.stdout.readline().strip() != "stalled":
         fail("the program did not ask the clipboard manager to keep its text")
