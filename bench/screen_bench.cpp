@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/linux/offscreen/control.h"
+#include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
-#include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/color.h"
 #include "core/commands.h"
 #include "screen/element.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 namespace {
 

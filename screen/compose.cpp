@@ -2,11 +2,11 @@
 
 #include "core/color.h"
 #include "core/commands.h"
-#include "core/scheme.h"
 #include "resources/resource.h"
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "screen/paint.h"
-#include "shell/mainwindow.h"
+#include "screen/selection.h"
 
 HFONT sharedDefaultFont = nullptr;
 

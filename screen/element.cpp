@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "core/color.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/commands.h"
 #include "core/palette.h"
 #include "screen/element.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 namespace {
 

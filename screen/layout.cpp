@@ -7,8 +7,8 @@
 
 #include "core/palette.h"
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "screen/paint.h"
-#include "shell/mainwindow.h"
 
 namespace {
 

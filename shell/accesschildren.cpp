@@ -7,11 +7,11 @@
 #include "core/commands.h"
 #include "core/copytext.h"
 #include "core/palette.h"
-#include "core/scheme.h"
 #include "screen/element.h"
 #include "screen/language.h"
+#include "screen/mainwindow.h"
+#include "screen/selection.h"
 #include "shell/keyboard.h"
-#include "shell/mainwindow.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <new>
 
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "shell/accesschildren.h"
 #include "shell/keyboard.h"
-#include "shell/mainwindow.h"
 #include "shell/pointer.h"
 
 namespace {

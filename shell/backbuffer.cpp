@@ -6,7 +6,7 @@
 #include "intro/spinner.h"
 #include "screen/element.h"
 #include "screen/layout.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 #include "shell/screenpicture.h"
 
 static void createBackBitmap(MainWindow &window, HDC reference, int width, int height) {

@@ -4,9 +4,9 @@
 
 #include "core/palette.h"
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "shell/accesschildren.h"
 #include "shell/backbuffer.h"
-#include "shell/mainwindow.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // as a left click, Shift+F10 and the Menu key for a cell's copy menu.
 #include "shell/keyboard.h"
 
-#include "core/copymenu.h"
 #include "core/palette.h"
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
-#include "shell/mainwindow.h"
+#include "shell/copymenu.h"
 #include "shell/pointer.h"
 
 namespace {

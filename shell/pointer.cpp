@@ -3,8 +3,8 @@
 #include "shell/pointer.h"
 
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
-#include "shell/mainwindow.h"
 
 static POINT pointOf(LPARAM lParam) {
     POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

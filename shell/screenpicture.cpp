@@ -1,11 +1,11 @@
 // The picture of the whole main screen, as the back buffer holds it.
 #include "shell/screenpicture.h"
 
-#include "core/scheme.h"
 #include "screen/element.h"
+#include "screen/mainwindow.h"
 #include "screen/paint.h"
+#include "screen/selection.h"
 #include "shell/keyboard.h"
-#include "shell/mainwindow.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "core/commands.h"
 #include "core/palette.h"
 #include "intro/spinner.h"
+#include "resources/resource.h"
 #include "screen/compose.h"
 #include "screen/language.h"
+#include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
-#include "shell/mainwindow.h"
 #include "shell/windowproc.h"
-#include "resources/resource.h"
 
 // Filled from the string table before the class is registered.
 WCHAR windowTitle[100];

@@ -6,18 +6,18 @@
 
 #include "about/about.h"
 #include "core/commands.h"
-#include "core/copymenu.h"
-#include "core/scheme.h"
 #include "intro/spinner.h"
+#include "resources/resource.h"
 #include "screen/element.h"
 #include "screen/language.h"
+#include "screen/mainwindow.h"
+#include "screen/selection.h"
 #include "shell/accesschildren.h"
 #include "shell/accessible.h"
 #include "shell/backbuffer.h"
+#include "shell/copymenu.h"
 #include "shell/keyboard.h"
-#include "shell/mainwindow.h"
 #include "shell/pointer.h"
-#include "resources/resource.h"
 
 enum {
     INTRO_FRAME_MS = 60,

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/copymenu.h"
 #include "platform/linux/offscreen/control.h"
 #include "platform/linux/offscreen/copycontrol.h"
+#include "shell/copymenu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "core/copymenu.h"
 #include "platform/linux/offscreen/copycontrol.h"
+#include "shell/copymenu.h"
 #include "shell/pointer.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/copymenu.h"
 #include "platform/linux/backend.h"
 #include "platform/win32.h"
+#include "shell/copymenu.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "core/commands.h"
 #include "core/copytext.h"
-#include "core/scheme.h"
 #include "screen/language.h"
+#include "screen/selection.h"
 #include "screen_fixture.h"
 
 namespace {

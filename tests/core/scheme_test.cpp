@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/color.h"
-#include "core/scheme.h"
+#include "screen/selection.h"
 #include "screen_fixture.h"
 
 namespace {

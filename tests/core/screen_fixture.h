@@ -10,7 +10,7 @@
 #include "platform/linux/offscreen/control.h"
 #include "screen/compose.h"
 #include "screen/element.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 
 class ScreenTest : public ::testing::Test {

@@ -8,7 +8,7 @@
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/layout.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "core/palette.h"
-#include "core/scheme.h"
 #include "platform/linux/pixels.h"
 #include "screen/element.h"
-#include "shell/screenpicture.h"
+#include "screen/selection.h"
 #include "screenrender.h"
+#include "shell/screenpicture.h"
 
 namespace {
 

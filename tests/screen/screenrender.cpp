@@ -3,11 +3,11 @@
 #include "screenrender.h"
 
 #include "core/palette.h"
-#include "core/scheme.h"
 #include "screen/compose.h"
 #include "screen/element.h"
 #include "screen/language.h"
 #include "screen/layout.h"
+#include "screen/selection.h"
 #include "shell/screenpicture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/commands.h"
 #include "platform/win32.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 struct ScreenRenderOptions {
     int width = 784;

@@ -11,7 +11,7 @@
 #include "intro/spinner.h"
 #include "platform/linux/offscreen/control.h"
 #include "screen/element.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 #include "shell/startup.h"
 
 // Client points at the start size, 784 x 562 (the layout's worked example).

@@ -15,9 +15,9 @@
 #include "core/color.h"
 #include "core/commands.h"
 #include "core/copytext.h"
-#include "core/scheme.h"
 #include "platform/linux/offscreen/copycontrol.h"
 #include "platform/linux/offscreen/dialogcontrol.h"
+#include "screen/selection.h"
 #include "shell/pointer.h"
 
 namespace {

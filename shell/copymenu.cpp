@@ -1,6 +1,6 @@
 // The right-click copy menu, the copy button's report, and putting text on
 // the clipboard.
-#include "core/copymenu.h"
+#include "shell/copymenu.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "core/commands.h"
 #include "core/copytext.h"
 #include "screen/element.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/scheme.h"
+#include "screen/selection.h"
 
 #include <cstdlib>
 
 #include "core/color.h"
 #include "core/palette.h"
 #include "screen/element.h"
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 namespace {
 

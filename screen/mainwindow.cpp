@@ -1,4 +1,4 @@
-#include "shell/mainwindow.h"
+#include "screen/mainwindow.h"
 
 #include <cstdlib>
 
