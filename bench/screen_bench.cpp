@@ -6,6 +6,7 @@
 #include "platform/linux/offscreen/control.h"
 #include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
+#include "shell/program.h"
 #include "shell/startup.h"
 
 namespace {

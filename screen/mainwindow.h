@@ -1,4 +1,6 @@
 // The program's state: one MainWindow record for the life of the process.
+// The record sits below everything that works on it (screen/, shell/, intro/,
+// about/); the instance and its exit routine are the shell's (shell/program.h).
 #pragma once
 
 #include <cstdint>
@@ -122,17 +124,9 @@ struct MainWindow {
     ClientAccessible *accessible = nullptr;
 };
 
-// The one instance the window procedure serves. Tests build their own.
-extern MainWindow mainWindow;
-
 // Frees the back buffer, if there is one, and clears its five fields.
 void freeBackBuffer(MainWindow &window);
 // Drops the back buffer and invalidates the window, so the next paint lays out and redraws.
 void discardBackBuffer(MainWindow &window);
 // Frees the two list blocks and nothing they point to.
 void releaseMainWindowLists(MainWindow &window);
-// What the exit routine does for the program's instance: lets go of the
-// accessible object, frees the intro, the back buffer, the header pictures and
-// fonts, the palette rows and the elements with their texts, then the two list
-// blocks. Nothing is left for the window to show.
-void releaseMainWindow(MainWindow &window);

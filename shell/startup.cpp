@@ -12,6 +12,7 @@
 #include "screen/language.h"
 #include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
+#include "shell/program.h"
 #include "shell/windowproc.h"
 
 // Filled from the string table before the class is registered.

@@ -8,6 +8,7 @@
 #include "screen/language.h"
 #include "screen/layout.h"
 #include "screen/selection.h"
+#include "shell/program.h"
 #include "shell/screenpicture.h"
 
 namespace {

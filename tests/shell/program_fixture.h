@@ -12,6 +12,7 @@
 #include "platform/linux/offscreen/control.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "shell/program.h"
 #include "shell/startup.h"
 
 // Client points at the start size, 784 x 562 (the layout's worked example).
