@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/scheme.h"
 #include "platform/win32.h"
-#include "screen/selection.h"
 
 struct ScreenElement;
 struct PaletteRow;

@@ -1,23 +1,11 @@
 #include "screen/selection.h"
 
-#include <cstdlib>
-
 #include "core/color.h"
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 
 namespace {
-
-const int TINT_PERCENT = 40;
-const int SHADE_PERCENT = 10;
-const int64_t LARGEST_SPAN = 0x7FFFFFFE;
-
-// Draws are reseeded from the tick count every time, so draws within one tick repeat.
-int drawSeeded() {
-    srand(GetTickCount());
-    return rand();
-}
 
 void clearMarks(MainWindow &window, int firstShade, int lastShade) {
     for (int position = 0; position < window.paletteRows.count; ++position) {
@@ -46,19 +34,12 @@ void derivePrimary(MainWindow &window, ScreenElement *swatch, PaletteRow *row) {
     window.scheme.primary = swatch->backgroundColor;
     swatch->selectionMark = MARK_PRIMARY;
 
-    // Three steps lighter and two darker, held at the row's ends; the 50 has no
-    // lighter companion and the 900's dark companion is black.
-    if (shade == SHADE_50)
-        window.scheme.primaryLight = swatch->backgroundColor;
-    else
-        window.scheme.primaryLight =
-            takeCompanion(row, shade - 3 < SHADE_50 ? SHADE_50 : shade - 3, MARK_PRIMARY_COMPANION);
-
-    if (shade == SHADE_900)
-        window.scheme.primaryDark = COLOR_BLACK;
-    else
-        window.scheme.primaryDark =
-            takeCompanion(row, shade + 2 > SHADE_900 ? SHADE_900 : shade + 2, MARK_PRIMARY_COMPANION);
+    int light = primaryLightShade(shade);
+    window.scheme.primaryLight =
+        light == SHADE_NO_COMPANION ? swatch->backgroundColor : takeCompanion(row, light, MARK_PRIMARY_COMPANION);
+    int dark = primaryDarkShade(shade);
+    window.scheme.primaryDark =
+        dark == SHADE_NO_COMPANION ? COLOR_BLACK : takeCompanion(row, dark, MARK_PRIMARY_COMPANION);
 }
 
 void deriveAccent(MainWindow &window, ScreenElement *swatch, PaletteRow *row) {
@@ -66,19 +47,17 @@ void deriveAccent(MainWindow &window, ScreenElement *swatch, PaletteRow *row) {
     clearMarks(window, SHADE_A100, SHADE_A700);
     window.scheme.accent = swatch->backgroundColor;
     swatch->selectionMark = MARK_ACCENT;
-    if (shade == SHADE_A100)
-        window.scheme.accentLight = swatch->backgroundColor;
-    else
-        window.scheme.accentLight = takeCompanion(row, shade - 1, MARK_ACCENT_LIGHT);
+    int light = accentLightShade(shade);
+    window.scheme.accentLight =
+        light == SHADE_NO_COMPANION ? swatch->backgroundColor : takeCompanion(row, light, MARK_ACCENT_LIGHT);
 }
 
 // A name-cell pick: a random shade 400..700 and, where the hue has accents, a random A200..A700.
 void selectRandomFromRow(MainWindow &window, PaletteRow *row, int rowIndex) {
-    int r = drawSeeded();
-    ScreenElement *primary = row->swatches[SHADE_400 + r % 4];
+    ScreenElement *primary = row->swatches[randomPrimaryShade()];
     ScreenElement *accent = nullptr;
     if (rowIndex < PALETTE_FIRST_ROW_WITHOUT_ACCENTS)
-        accent = row->swatches[randomInRange(SHADE_A700, SHADE_A200)];
+        accent = row->swatches[randomAccentShade()];
     deriveScheme(window, primary, accent);
 }
 
@@ -123,8 +102,8 @@ void applySchemeSwatches(MainWindow &window) {
 
 void applyTintArea(MainWindow &window) {
     COLORREF primary = window.scheme.primary;
-    COLORREF tint = blendColors(primary, COLOR_WHITE, TINT_PERCENT);
-    COLORREF shade = blendColors(primary, window.scheme.primaryLight, SHADE_PERCENT);
+    COLORREF tint = tintColor(primary);
+    COLORREF shade = shadeColor(primary, window.scheme.primaryLight);
     fill(window.tintBlock, tint);
     fillContrasted(window.tintLabelBlock, primary);
     fill(window.shadeBlock, shade);
@@ -149,7 +128,7 @@ void selectSwatch(MainWindow &window, ScreenElement *swatch) {
 }
 
 void randomScheme(MainWindow &window) {
-    int rowIndex = randomInRange(PALETTE_FIRST_ROW_WITHOUT_ACCENTS - 1, 0);
+    int rowIndex = randomSchemeRow();
     if (rowIndex >= window.paletteRows.count)
         return;
     PaletteRow *row = window.paletteRows.items[rowIndex];
@@ -172,17 +151,4 @@ void applyScheme(MainWindow &window) {
     applySchemeSwatches(window);
     applyTintArea(window);
     discardBackBuffer(window);
-}
-
-int randomInRange(int a, int b) {
-    srand(GetTickCount());
-    int lo = a < b ? a : b;
-    int hi = a < b ? b : a;
-    if (lo == hi)
-        return lo;
-    int64_t span = static_cast<int64_t>(hi) - lo;
-    if (span > LARGEST_SPAN)
-        span = LARGEST_SPAN;
-    int64_t v = std::abs(rand());
-    return static_cast<int>(lo + v % (span + 1));
 }
