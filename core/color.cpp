@@ -1,7 +1,5 @@
 #include "core/color.h"
 
-#include "screen/element.h"
-
 namespace {
 
 // The weight is rounded to single precision first, and the mix once more
@@ -25,16 +23,11 @@ COLORREF blendColors(COLORREF a, COLORREF b, int percent) {
     return RGB(red, green, blue);
 }
 
-COLORREF contrastTextColor(ScreenElement *element) {
-    COLORREF background = element->backgroundColor;
-    if (background == COLOR_NONE) {
-        element->textColor = COLOR_BLACK;
+COLORREF readableTextColor(COLORREF background) {
+    if (background == COLOR_NONE)
         return COLOR_BLACK;
-    }
     double luminance = (GetGValue(background) * 0.587 + GetRValue(background) * 0.299) + GetBValue(background) * 0.114;
-    COLORREF text = static_cast<int>(luminance) < 126 ? COLOR_WHITE : COLOR_BLACK;
-    element->textColor = text;
-    return text;
+    return static_cast<int>(luminance) < 126 ? COLOR_WHITE : COLOR_BLACK;
 }
 
 CmykColor colorToCmyk(COLORREF color) {

@@ -4,8 +4,6 @@
 
 #include "platform/win32.h"
 
-struct ScreenElement;
-
 const COLORREF COLOR_NONE = 0xFFFFFFFF;
 const COLORREF COLOR_BLACK = 0x000000;
 const COLORREF COLOR_WHITE = 0xFFFFFF;
@@ -19,6 +17,6 @@ struct CmykColor {
 
 // Mixes a into b by percent (the weight of a), rounding through single precision.
 COLORREF blendColors(COLORREF a, COLORREF b, int percent);
-// Stores black or white, whichever reads on the element's background, as its text colour.
-COLORREF contrastTextColor(ScreenElement *element);
+// Black or white, whichever reads on the background; black for no background.
+COLORREF readableTextColor(COLORREF background);
 CmykColor colorToCmyk(COLORREF color);

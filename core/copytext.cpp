@@ -4,8 +4,6 @@
 
 #include "core/color.h"
 #include "core/commands.h"
-#include "screen/element.h"
-#include "screen/mainwindow.h"
 
 namespace {
 
@@ -43,14 +41,10 @@ void formatColorText(int commandId, COLORREF color, WCHAR *text) {
     }
 }
 
-void buildSchemeReport(MainWindow &window, WCHAR *report) {
+void formatSchemeReport(const SchemeReportLine lines[SCHEME_REPORT_LINES], WCHAR *report) {
     wcscpy(report, REPORT_HEADING);
-    appendReportLine(window.primaryCaption->text, window.primarySwatch->backgroundColor, report);
-    appendReportLine(window.primaryLightCaption->text, window.primaryLightSwatch->backgroundColor, report);
-    appendReportLine(window.primaryDarkCaption->text, window.primaryDarkSwatch->backgroundColor, report);
-    appendReportLine(window.primaryTextCaption->text, window.primaryTextSwatch->backgroundColor, report);
-    appendReportLine(window.accentCaption->text, window.accentSwatch->backgroundColor, report);
-    appendReportLine(window.accentLightCaption->text, window.accentLightSwatch->backgroundColor, report);
+    for (int i = 0; i < SCHEME_REPORT_LINES; ++i)
+        appendReportLine(lines[i].label, lines[i].color, report);
 }
 
 // An overlong label is cut so the line keeps its colour and its line end;

@@ -2,19 +2,6 @@
 
 #include <cwchar>
 
-#include "core/commands.h"
-#include "screen/element.h"
-#include "screen/language.h"
-#include "screen/mainwindow.h"
-
-namespace {
-
-// Colour texts of one hue: 500 first, then 50..400, 600..900 and the accents A100..A700.
-struct PaletteHue {
-    const WCHAR *shade500;
-    const WCHAR *others[PALETTE_ROW_CELLS - 2];
-};
-
 const PaletteHue PALETTE[PALETTE_ROW_COUNT] = {
     {L"#F44336", {L"#FFEBEE", L"#FFCDD2", L"#EF9A9A", L"#E57373", L"#EF5350", L"#E53935", L"#D32F2F", L"#C62828", L"#B71C1C", L"#FF8A80", L"#FF5252", L"#FF1744", L"#D50000"}},
     {L"#E91E63", {L"#FCE4EC", L"#F8BBD0", L"#F48FB1", L"#F06292", L"#EC407A", L"#D81B60", L"#C2185B", L"#AD1457", L"#880E4F", L"#FF80AB", L"#FF4081", L"#F50057", L"#C51162"}},
@@ -37,6 +24,8 @@ const PaletteHue PALETTE[PALETTE_ROW_COUNT] = {
     {L"#607D8B", {L"#ECEFF1", L"#CFD8DC", L"#B0BEC5", L"#90A4AE", L"#78909C", L"#546E7A", L"#455A64", L"#37474F", L"#263238", nullptr, nullptr, nullptr, nullptr}},
 };
 
+namespace {
+
 // Captions of the cells after the name cell, in ShadeIndex order.
 const WCHAR *const SHADE_CAPTIONS[PALETTE_ROW_CELLS - 1] = {
     L"50", L"100", L"200", L"300", L"400", L"500", L"600", L"700", L"800", L"900", L"A100", L"A200", L"A400", L"A700",
@@ -45,6 +34,8 @@ const WCHAR *const SHADE_CAPTIONS[PALETTE_ROW_CELLS - 1] = {
 bool isHexDigit(WCHAR c) {
     return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F') || (c >= L'a' && c <= L'f');
 }
+
+}  // namespace
 
 // Only "#" and exactly six hexadecimal digits is a colour. Anything else gives
 // black, like a missing colour, so no half-read or signed field reaches the screen.
@@ -65,71 +56,8 @@ COLORREF parseColorText(const WCHAR *text) {
     return RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
 
-void storeInRow(PaletteRow *row, ScreenElement *swatch) {
-    if (swatch->shadeIndex >= 0 && swatch->shadeIndex < PALETTE_ROW_CELLS)
-        row->swatches[swatch->shadeIndex] = swatch;
-}
-
-}  // namespace
-
-void buildPalette(MainWindow &window) {
-    for (int row = 0; row < PALETTE_ROW_COUNT; ++row) {
-        const PaletteHue &hue = PALETTE[row];
-        const WCHAR *texts[PALETTE_ROW_CELLS] = {hue.shade500, hueName(row, CMD_LANG_ENGLISH)};
-        for (int i = 0; i < PALETTE_ROW_CELLS - 2; ++i)
-            texts[i + 2] = hue.others[i];
-        addPaletteRow(window, texts);
-    }
-}
-
-void addPaletteRow(MainWindow &window, const WCHAR *const texts[PALETTE_ROW_CELLS]) {
-    PaletteRow *row = new PaletteRow{};
-    int32_t listedBefore = window.paletteRows.count;
-    appendToArray(window.paletteRows, row);
-    bool listed = window.paletteRows.count > listedBefore;
-
-    storeInRow(row, createPaletteSwatch(window, texts[0], texts[1]));
-    for (int shade = SHADE_50; shade < PALETTE_ROW_CELLS; ++shade) {
-        // The 500 text comes first in texts and is not repeated after the 400.
-        const WCHAR *colorText = shade < SHADE_500 ? texts[shade + 1] : shade == SHADE_500 ? texts[0] : texts[shade];
-        storeInRow(row, createPaletteSwatch(window, colorText, SHADE_CAPTIONS[shade - 1]));
-    }
-
-    if (window.rowsCreated >= PALETTE_FIRST_ROW_WITHOUT_ACCENTS) {
-        for (int shade = SHADE_A100; shade <= SHADE_A700; ++shade) {
-            if (row->swatches[shade])
-                row->swatches[shade]->visible = 0;
-        }
-    }
-    window.rowsCreated += 1;
-    window.nextShadeIndex = 0;
-    // A row the list refused is reachable from nowhere; its swatches still show.
-    if (!listed)
-        delete row;
-}
-
-ScreenElement *createPaletteSwatch(MainWindow &window, const WCHAR *colorText, const WCHAR *caption) {
-    COLORREF color = parseColorText(colorText);
-    ScreenElement *swatch = createElement(window, PaletteSwatch, caption, 0);
-    swatch->backgroundColor = color;
-    swatch->textInsets = {4, 0, 4, 0};
-    swatch->shadeIndex = window.nextShadeIndex;
-    swatch->rowIndex = window.rowsCreated;
-    window.nextShadeIndex += 1;
-    return swatch;
-}
-
-PaletteRow *paletteRowOf(const MainWindow &window, const ScreenElement *swatch) {
-    if (!swatch || swatch->kind != PaletteSwatch)
+const WCHAR *shadeCaption(int shade) {
+    if (shade < SHADE_50 || shade >= PALETTE_ROW_CELLS)
         return nullptr;
-    if (swatch->rowIndex < 0 || swatch->rowIndex >= window.paletteRows.count)
-        return nullptr;
-    if (swatch->shadeIndex < 0 || swatch->shadeIndex >= PALETTE_ROW_CELLS)
-        return nullptr;
-    // A row that never made it into the list shifts the later rows down; check
-    // that the row found really holds this swatch.
-    PaletteRow *row = window.paletteRows.items[swatch->rowIndex];
-    if (!row || row->swatches[swatch->shadeIndex] != swatch)
-        return nullptr;
-    return row;
+    return SHADE_CAPTIONS[shade - 1];
 }

@@ -1,10 +1,8 @@
-// The fixed palette: 19 hue rows of 15 swatch elements each.
+// The fixed palette: 19 hues, each with a name cell, the shades 50 to 900
+// and, for the first 16, the accents A100 to A700, as colour texts.
 #pragma once
 
 #include "platform/win32.h"
-
-struct MainWindow;
-struct ScreenElement;
 
 enum {
     PALETTE_ROW_COUNT = 19,
@@ -26,14 +24,16 @@ enum {
     SHADE_A700 = 14,
 };
 
-struct PaletteRow {
-    ScreenElement *swatches[PALETTE_ROW_CELLS];
+// Colour texts of one hue: 500 first, then 50..400, 600..900 and the accents
+// A100..A700 (null where the hue has none).
+struct PaletteHue {
+    const WCHAR *shade500;
+    const WCHAR *others[PALETTE_ROW_CELLS - 2];
 };
 
-void buildPalette(MainWindow &window);
-// texts: the 500 colour, the hue name, then 50, 100, 200, 300, 400, 600, 700, 800, 900,
-// A100, A200, A400, A700; accent colour texts may be null.
-void addPaletteRow(MainWindow &window, const WCHAR *const texts[PALETTE_ROW_CELLS]);
-ScreenElement *createPaletteSwatch(MainWindow &window, const WCHAR *colorText, const WCHAR *caption);
-// The row a swatch belongs to, or null when its row never made it into the list.
-PaletteRow *paletteRowOf(const MainWindow &window, const ScreenElement *swatch);
+extern const PaletteHue PALETTE[PALETTE_ROW_COUNT];
+
+// The colour of "#RRGGBB"; anything else is black.
+COLORREF parseColorText(const WCHAR *text);
+// "50" .. "900", "A100" .. "A700" for SHADE_50 .. SHADE_A700; null for any other index.
+const WCHAR *shadeCaption(int shade);

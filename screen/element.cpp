@@ -92,3 +92,8 @@ void placeElement(ScreenElement *element, int x, int y, int width, int height) {
     element->height = h;
     element->rect = {x, y, x + w, y + h};
 }
+
+COLORREF contrastTextColor(ScreenElement *element) {
+    element->textColor = readableTextColor(element->backgroundColor);
+    return element->textColor;
+}

@@ -52,4 +52,6 @@ ScreenElement *createElement(MainWindow &window, ElementKind kind, const WCHAR *
 void destroyElement(ScreenElement *element);
 void setElementText(ScreenElement *element, const WCHAR *text);
 void setElementHexText(ScreenElement *element, COLORREF color);
+// Stores black or white, whichever reads on the element's background, as its text colour.
+COLORREF contrastTextColor(ScreenElement *element);
 void placeElement(ScreenElement *element, int x, int y, int width, int height);

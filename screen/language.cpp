@@ -4,6 +4,7 @@
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 
 namespace {
 

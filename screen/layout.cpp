@@ -9,6 +9,7 @@
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "screen/paint.h"
+#include "screen/palettegrid.h"
 
 namespace {
 

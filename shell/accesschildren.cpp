@@ -10,6 +10,7 @@
 #include "screen/element.h"
 #include "screen/language.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "screen/selection.h"
 #include "shell/keyboard.h"
 

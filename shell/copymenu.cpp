@@ -91,6 +91,19 @@ void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoin
     }
 }
 
+// The labels and colours as the scheme area shows them.
+void buildSchemeReport(MainWindow &window, WCHAR *report) {
+    const SchemeReportLine lines[SCHEME_REPORT_LINES] = {
+        {window.primaryCaption->text, window.primarySwatch->backgroundColor},
+        {window.primaryLightCaption->text, window.primaryLightSwatch->backgroundColor},
+        {window.primaryDarkCaption->text, window.primaryDarkSwatch->backgroundColor},
+        {window.primaryTextCaption->text, window.primaryTextSwatch->backgroundColor},
+        {window.accentCaption->text, window.accentSwatch->backgroundColor},
+        {window.accentLightCaption->text, window.accentLightSwatch->backgroundColor},
+    };
+    formatSchemeReport(lines, report);
+}
+
 void copySchemeReport(MainWindow &window) {
     WCHAR report[SCHEME_REPORT_CAPACITY];
     buildSchemeReport(window, report);

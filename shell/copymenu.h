@@ -11,5 +11,7 @@ HMENU buildCopyMenu(MainWindow &window);
 void showCopyMenu(MainWindow &window, ScreenElement *element);
 // At a point on the screen: the top-left corner of the menu goes there.
 void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint);
+// The scheme report of the window's scheme area; report holds SCHEME_REPORT_CAPACITY units.
+void buildSchemeReport(MainWindow &window, WCHAR *report);
 void copySchemeReport(MainWindow &window);
 void copyTextToClipboard(const WCHAR *text);

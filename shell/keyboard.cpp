@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "shell/accesschildren.h"
 #include "shell/backbuffer.h"
 

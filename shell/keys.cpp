@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "shell/backbuffer.h"
 #include "shell/copymenu.h"
 #include "shell/pointer.h"

@@ -6,6 +6,7 @@
 #include "intro/spinner.h"
 #include "screen/compose.h"
 #include "screen/element.h"
+#include "screen/palettegrid.h"
 #include "shell/accessible.h"
 
 MainWindow mainWindow;

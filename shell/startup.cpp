@@ -11,6 +11,7 @@
 #include "screen/compose.h"
 #include "screen/language.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "shell/backbuffer.h"
 #include "shell/program.h"
 #include "shell/windowproc.h"

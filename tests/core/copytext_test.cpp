@@ -5,6 +5,7 @@
 #include "core/copytext.h"
 #include "screen/language.h"
 #include "screen/selection.h"
+#include "shell/copymenu.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "screen/compose.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "shell/program.h"
 
 

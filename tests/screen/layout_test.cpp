@@ -9,6 +9,7 @@
 #include "screen/element.h"
 #include "screen/layout.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "shell/program.h"
 
 namespace {

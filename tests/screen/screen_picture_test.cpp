@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include "platform/linux/pixels.h"
 #include "screen/element.h"
+#include "screen/palettegrid.h"
 #include "screen/selection.h"
 #include "screenrender.h"
 #include "shell/screenpicture.h"

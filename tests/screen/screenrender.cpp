@@ -7,6 +7,7 @@
 #include "screen/element.h"
 #include "screen/language.h"
 #include "screen/layout.h"
+#include "screen/palettegrid.h"
 #include "screen/selection.h"
 #include "shell/program.h"
 #include "shell/screenpicture.h"

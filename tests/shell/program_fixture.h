@@ -12,6 +12,7 @@
 #include "platform/linux/offscreen/control.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "screen/palettegrid.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 

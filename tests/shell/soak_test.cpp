@@ -18,6 +18,7 @@
 #include "platform/linux/offscreen/copycontrol.h"
 #include "platform/linux/offscreen/dialogcontrol.h"
 #include "screen/selection.h"
+#include "shell/copymenu.h"
 #include "shell/pointer.h"
 
 namespace {
