@@ -1,6 +1,6 @@
 // The program's state: one MainWindow record for the life of the process.
-// The record sits below everything that works on it (screen/, shell/, intro/,
-// about/); the instance and its exit routine are the shell's (shell/program.h).
+// The record sits below both folders that work on it, screen/ and shell/; the
+// instance and its exit routine are the shell's (shell/program.h).
 #pragma once
 
 #include <cstdint>
