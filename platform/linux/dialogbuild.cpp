@@ -19,7 +19,7 @@
 #include <cwchar>
 
 #include "platform/linux/dialogs.h"
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/window_internal.h"
 #include "resources/linux/dialogs.h"
 

@@ -12,7 +12,7 @@
 //   [X] PostQuitMessage
 //   [ ] other threads, PM_NOYIELD and the PM_QS_ filters, WM_QUIT posted by PostMessageW
 //   [ ] dead keys; a key types at most one character
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/window_internal.h"
 
 namespace {

@@ -10,7 +10,7 @@
 //   [X] ReleaseDC: shows what was drawn, frees the DC
 //   [ ] update regions other than one bounding rectangle; DCs are not clipped to them
 //   [ ] WM_NCPAINT and the non-client area (the native frame draws itself)
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/window_internal.h"
 
 namespace {

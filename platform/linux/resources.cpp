@@ -23,7 +23,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "resources/linux/tables.h"
 
 namespace {

@@ -11,7 +11,7 @@
 //   [ ] other cursors; the native window always shows the arrow
 #include <cwchar>
 
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/window_internal.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/palette.h"
 #include "core/scheme.h"
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 #include "screen/element.h"
 #include "shell/screenpicture.h"
 #include "screenrender.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/linux/dialogs.h"
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/textconvert.h"
 #include "platform/linux/window_internal.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <cwctype>
 
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/gdistate.h"
 
 #include <fontconfig/fontconfig.h>
 #include <hb-ot.h>

@@ -7,7 +7,7 @@
 //   [ ] GetStockObject other indices (NULL), GetObjectW on other kinds (0)
 #include <cstring>
 
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 //       (x, y) as the top left of its cell
 //   [ ] hatched brushes, other system colour brushes, ExtTextOutW spacing
 //       array and clipping options
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include <cmath>
 
-#include "platform/linux/gdi_internal.h"
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace {
 

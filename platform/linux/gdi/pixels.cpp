@@ -1,9 +1,9 @@
 // Inspection of the GDI picture for tests and tools: pixels, PNG files and the
 // fonts really loaded. Not part of the Win32 surface.
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 
-#include "platform/linux/gdi_internal.h"
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace {
 

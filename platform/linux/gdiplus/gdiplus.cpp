@@ -13,7 +13,7 @@
 //   [ ] transforms, pixel offset and compositing modes, paths, images, text
 #include <cmath>
 
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace Gdiplus {
 

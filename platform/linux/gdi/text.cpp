@@ -18,7 +18,7 @@
 //       DT_WORD_ELLIPSIS, DT_HIDEPREFIX, DT_RTLREADING (ignored)
 #include <algorithm>
 
-#include "platform/linux/gdi_private.h"
+#include "platform/linux/gdi/gdistate.h"
 
 namespace {
 
