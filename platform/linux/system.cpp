@@ -13,7 +13,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

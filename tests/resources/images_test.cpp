@@ -7,7 +7,7 @@
 
 #include "artwork_reader.h"
 #include "platform/linux/gdi/surfaces.h"
-#include "platform/linux/resources.h"
+#include "platform/linux/user/resources.h"
 
 namespace {
 

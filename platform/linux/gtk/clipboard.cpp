@@ -7,7 +7,7 @@
 //   [ ] the PRIMARY selection
 #include <string>
 
-#include "platform/linux/clipboard.h"
+#include "platform/linux/user/clipboard.h"
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/textconvert.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/offscreen/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

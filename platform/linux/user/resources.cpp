@@ -15,7 +15,7 @@
 //       LoadImageW IMAGE_BITMAP and IMAGE_CURSOR, LR_LOADFROMFILE, LR_SHARED,
 //       LR_MONOCHROME, icon images of fewer than 32 bits per pixel,
 //       DestroyIcon (icons live until the process ends, and are freed then)
-#include "platform/linux/resources.h"
+#include "platform/linux/user/resources.h"
 
 #include <cairo.h>
 

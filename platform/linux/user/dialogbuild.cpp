@@ -18,9 +18,9 @@
 
 #include <cwchar>
 
-#include "platform/linux/dialogs.h"
+#include "platform/linux/user/dialogs.h"
 #include "platform/linux/gdi/surfaces.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 #include "resources/linux/dialogs.h"
 
 namespace {

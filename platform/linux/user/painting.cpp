@@ -11,7 +11,7 @@
 //   [ ] update regions other than one bounding rectangle; DCs are not clipped to them
 //   [ ] WM_NCPAINT and the non-client area (the native frame draws itself)
 #include "platform/linux/gdi/surfaces.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cwchar>
 
 #include "platform/linux/gdi/surfaces.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

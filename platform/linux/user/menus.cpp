@@ -10,12 +10,12 @@
 //       the exclusion rectangle; one menu at a time (a nested TrackPopupMenu fails)
 //   [ ] MF_POPUP submenus, MF_BITMAP, MF_OWNERDRAW, MF_GRAYED, MF_CHECKED: refused
 //   [ ] menu bars, InsertMenuItemW, ModifyMenuW, other menu calls
-#include "platform/linux/menus.h"
+#include "platform/linux/user/menus.h"
 
 #include <map>
 #include <memory>
 
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

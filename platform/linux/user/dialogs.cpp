@@ -23,8 +23,8 @@
 //   [ ] modeless dialogs, DWLP_MSGRESULT, DM_GETDEFID, WM_NEXTDLGCTL, mnemonics
 #include <cwchar>
 
-#include "platform/linux/dialogs.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/dialogs.h"
+#include "platform/linux/user/windowrecords.h"
 #include "resources/linux/dialogs.h"
 
 namespace {

@@ -14,12 +14,12 @@
 //   [ ] other formats (CF_TEXT, bitmaps, registered formats) and delayed rendering
 //       (a null block): SetClipboardData refuses them, GetClipboardData finds none
 //   [ ] clipboard viewers, WM_RENDERFORMAT and WM_DESTROYCLIPBOARD, sequence numbers
-#include "platform/linux/clipboard.h"
+#include "platform/linux/user/clipboard.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

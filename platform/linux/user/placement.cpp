@@ -10,7 +10,7 @@
 //   [X] minimised and maximised states as IsIconic and WM_SIZE see them
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
 //   [ ] z-order, activation and the other SWP_ flags
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

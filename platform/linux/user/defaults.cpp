@@ -11,7 +11,7 @@
 //   [X] WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE
 //   [X] everything else: 0, WM_ERASEBKGND included (the class brush is not painted)
 //   [ ] SC_MOVE, SC_SIZE, SC_KEYMENU and the window menu; F10 and Alt alone open nothing
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 //   [X] moves and resizes by the user: through WM_GETMINMAXINFO and WM_WINDOWPOSCHANGING
 //   [ ] WM_MOUSEMOVE, the middle button, the wheel, WM_LBUTTONDBLCLK for CS_DBLCLKS
 //   [ ] scan codes, the extended-key bit and the repeat bit in the key messages' lParam
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

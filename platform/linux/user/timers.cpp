@@ -6,7 +6,7 @@
 //       and a timer never has more than one WM_TIMER pending: it is re-armed from the
 //       moment its message is taken
 //   [ ] timers without a window (hwnd NULL), coalescing, SetCoalescableTimer
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

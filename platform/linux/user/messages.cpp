@@ -13,7 +13,7 @@
 //   [ ] other threads, PM_NOYIELD and the PM_QS_ filters, WM_QUIT posted by PostMessageW
 //   [ ] dead keys; a key types at most one character
 #include "platform/linux/gdi/surfaces.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 
