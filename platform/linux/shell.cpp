@@ -15,7 +15,7 @@
 
 #include "platform/linux/backend.h"
 #include "platform/linux/offscreen/copystate.h"
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 #include "platform/win32.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/linux/user/clipboard.h"
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 
 namespace {
 

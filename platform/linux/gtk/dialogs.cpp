@@ -16,7 +16,7 @@
 #include "platform/linux/user/dialogs.h"
 #include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/user/menus.h"
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {

@@ -3,7 +3,7 @@
 //       zh_TW 1028, zh_HK 3076, zh_SG 4100, zh_MO 5124 and the common European and
 //       Asian locales to their Windows identifiers; 1033 otherwise
 //   [ ] the GNU LANGUAGE list, user and system defaults told apart, MUI fallbacks
-#include "platform/linux/uilanguage.h"
+#include "platform/linux/kernel/uilanguage.h"
 
 #include <cstdlib>
 #include <cstring>

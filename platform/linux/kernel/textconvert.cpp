@@ -1,7 +1,7 @@
 // Text at the layer's edge: wide strings to UTF-8 and back.
 //   [X] every Unicode scalar value both ways; what is none becomes U+FFFD
 //   [ ] UTF-16 surrogate pairs inside a wide string: wchar_t holds whole characters here
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 
 #include <glib.h>
 
