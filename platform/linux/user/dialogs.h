@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/linux/linkmarkup.h"
+#include "platform/linux/comctl/linkmarkup.h"
 #include "platform/win32.h"
 
 enum class DialogControlKind { Text, Button, Picture, Link };

@@ -5,7 +5,7 @@
 //   [X] anything that is not a complete anchor (no closing tag, an unquoted or
 //       unknown attribute) is shown as written
 //   [ ] nested anchors, character entities
-#include "platform/linux/linkmarkup.h"
+#include "platform/linux/comctl/linkmarkup.h"
 
 #include <cwctype>
 
