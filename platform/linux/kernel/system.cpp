@@ -1,23 +1,16 @@
-// System information, time and modules, as the backend reports them.
-//   [X] SystemParametersInfoW SPI_GETWORKAREA: the primary monitor's work area
-//   [X] GetSystemMetrics: SM_CXSCREEN, SM_CYSCREEN, SM_CXICON/SM_CYICON 32,
-//       SM_CXSMICON/SM_CYSMICON 16
+// Time and modules: kernel32's part of the system information, as the backend
+// reports it. The screen's metrics and coordinates are user32's (user/metrics.cpp).
 //   [X] GetLocalTime, GetTickCount: the backend's clock (a test clock offscreen)
-//   [X] GetCursorPos: screen coordinates
-//   [X] ClientToScreen, ScreenToClient: the backend's client origin, or the outer
-//       rectangle less the frame
 //   [X] GetModuleHandleW(NULL) is the program; "user32.dll" and the other system
 //       modules the program may name are known to GetModuleHandleW and LoadLibraryW
 //   [X] GetProcAddress(user32, "SetProcessDPIAware"): the layer is DPI-aware anyway
-//   [ ] other SPI_ actions and metrics (0 or FALSE), other exports, FreeLibrary
+//   [ ] other exports, FreeLibrary
 #include <cstring>
 #include <cwchar>
 
-#include "platform/linux/user/windowrecords.h"
+#include "platform/linux/backend.h"
 
 namespace {
-
-enum { ICON_SIZE = 32, SMALL_ICON_SIZE = 16 };
 
 struct ModuleRecord {
     const WCHAR *name;
@@ -61,34 +54,6 @@ INT_PTR WINAPI setProcessDpiAware() {
 
 }  // namespace
 
-BOOL SystemParametersInfoW(UINT action, UINT, LPVOID pvParam, UINT) {
-    if (action != SPI_GETWORKAREA || !pvParam)
-        return FALSE;
-    RECT screen = {};
-    backend().screenArea(&screen, static_cast<RECT *>(pvParam));
-    return TRUE;
-}
-
-int GetSystemMetrics(int index) {
-    RECT screen = {}, work = {};
-    switch (index) {
-    case SM_CXSCREEN:
-        backend().screenArea(&screen, &work);
-        return screen.right - screen.left;
-    case SM_CYSCREEN:
-        backend().screenArea(&screen, &work);
-        return screen.bottom - screen.top;
-    case SM_CXICON:
-    case SM_CYICON:
-        return ICON_SIZE;
-    case SM_CXSMICON:
-    case SM_CYSMICON:
-        return SMALL_ICON_SIZE;
-    default:
-        return 0;
-    }
-}
-
 DWORD GetTickCount() {
     return backend().tickCount();
 }
@@ -96,39 +61,6 @@ DWORD GetTickCount() {
 void GetLocalTime(SYSTEMTIME *time) {
     if (time)
         backend().localTime(time);
-}
-
-BOOL GetCursorPos(LPPOINT point) {
-    if (!point)
-        return FALSE;
-    return backend().cursorPosition(point) ? TRUE : FALSE;
-}
-
-static POINT clientOriginOf(WindowRecord *window) {
-    POINT origin = {window->outer.left + FRAME_LEFT, window->outer.top + FRAME_TOP};
-    if (backend().clientOrigin)
-        backend().clientOrigin(window, &origin);
-    return origin;
-}
-
-BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
-    WindowRecord *window = findWindow(hwnd);
-    if (!window || !point)
-        return FALSE;
-    POINT origin = clientOriginOf(window);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
-}
-
-BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
-    WindowRecord *window = findWindow(hwnd);
-    if (!window || !point)
-        return FALSE;
-    POINT origin = clientOriginOf(window);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
 }
 
 HMODULE GetModuleHandleW(LPCWSTR name) {
