@@ -1,10 +1,13 @@
-// Inside the Linux layer only: the markup of a link control's text, read the
-// way the SysLink control reads it.
+// Inside the Linux layer only: the link control. The markup of its text, read
+// the way the SysLink control reads it (linkmarkup.cpp), and the notice a click
+// on one of its anchors sends (linknotify.cpp).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/win32.h"
 
 // A run of the shown text: plain, or an anchor with its address and id.
 struct LinkPiece {
@@ -21,3 +24,7 @@ std::vector<LinkPiece> parseLinkMarkup(std::wstring_view markup);
 std::wstring shownLinkText(const std::vector<LinkPiece> &pieces);
 // The anchor with this index (0 for the first), or null.
 const LinkPiece *findAnchor(const std::vector<LinkPiece> &pieces, int index);
+
+// WM_NOTIFY NM_CLICK to the dialog for the anchor with this index of the
+// control's pieces; nothing when there is no such anchor.
+void notifyLinkClick(HWND dialog, HWND control, int controlId, const std::vector<LinkPiece> &pieces, int index);

@@ -11,8 +11,7 @@
 //       (BN_CLICKED with the button in lParam); the close button: WM_CLOSE, which
 //       the default handling turns into IDCANCEL
 //   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
-//       control's anchor sends WM_NOTIFY NM_CLICK with an NMLINK (index, id, address)
-//       and opens nothing itself
+//       control's anchor sends WM_NOTIFY NM_CLICK (comctl/linknotify.cpp)
 //   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
 //       (through WM_SETTEXT, so the control shows the new text; a link control reads
 //       its markup again)
@@ -21,8 +20,6 @@
 //   [ ] WS_VISIBLE through SetWindowLongW (visibility follows ShowWindow only), a
 //       changed style does not change the native window; other GWL_ indices (0)
 //   [ ] modeless dialogs, DWLP_MSGRESULT, DM_GETDEFID, WM_NEXTDLGCTL, mnemonics
-#include <cwchar>
-
 #include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/windowrecords.h"
 #include "resources/linux/dialogs.h"
@@ -31,9 +28,6 @@ namespace {
 
 enum {
     LAYER_WM_NULL = 0x0000,
-    LAYER_LIF_ITEMINDEX = 0x01,
-    LAYER_LIF_ITEMID = 0x04,
-    LAYER_LIF_URL = 0x08,
     LAYER_WM_KEYFIRST = 0x0100,
     LAYER_WM_KEYLAST = 0x0109,
     LAYER_WM_MOUSEFIRST = 0x0200,
@@ -118,21 +112,6 @@ LRESULT onControlText(HWND hwnd, LPARAM text) {
     return result;
 }
 
-void notifyLinkClick(HWND hwnd, const DialogRecord &dialog, const DialogControl &control, int index) {
-    const LinkPiece *anchor = findAnchor(control.pieces, index);
-    if (!anchor)
-        return;
-    NMLINK link = {};
-    link.hdr.hwndFrom = hwnd;
-    link.hdr.idFrom = static_cast<UINT_PTR>(control.id);
-    link.hdr.code = NM_CLICK;
-    link.item.mask = LAYER_LIF_ITEMINDEX | LAYER_LIF_ITEMID | LAYER_LIF_URL;
-    link.item.iLink = index;
-    wcsncpy(link.item.szID, anchor->id.c_str(), MAX_LINKID_TEXT - 1);
-    wcsncpy(link.item.szUrl, anchor->url.c_str(), L_MAX_URL_LENGTH - 1);
-    SendMessageW(dialog.handle, WM_NOTIFY, link.hdr.idFrom, reinterpret_cast<LPARAM>(&link));
-}
-
 }  // namespace
 
 DialogLayer &dialogLayer() {
@@ -201,7 +180,7 @@ LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     case LAYER_LM_ACTIVATE:
         if (control && control->kind == DialogControlKind::Link)
-            notifyLinkClick(hwnd, *dialog, *control, static_cast<int>(wParam));
+            notifyLinkClick(dialog->handle, hwnd, control->id, control->pieces, static_cast<int>(wParam));
         return 0;
     case WM_SETTEXT:
         return onControlText(hwnd, lParam);
