@@ -1,6 +1,7 @@
 // Brushes, pens and the rectangle fills of GDI. Every fill is an integer
 // rectangle drawn without anti-aliasing, so it covers exact pixels, left and
-// top edges included, right and bottom edges excluded.
+// top edges included, right and bottom edges excluded. FillRect, FrameRect
+// and DrawFocusRect are user32's; they stay here, with the brushes they draw.
 //   [X] CreateSolidBrush, CreatePatternBrush (the bitmap's pixels at that moment;
 //       shared with the bitmap until it is selected into a DC, copied then)
 //   [X] CreatePen (kept and selectable; no call of the program draws with it)

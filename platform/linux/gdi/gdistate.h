@@ -1,7 +1,6 @@
-// Inside the GDI part of the layer only: the records behind GDI handles, the
-// one state record (stock objects, live handles, Pango context, text cache)
-// and the helpers the GDI files share. Nothing outside the GDI files includes
-// this.
+// Inside gdi/ and gdiplus/ only: the records behind GDI handles, the one state
+// record (stock objects, live handles, Pango context, text cache) and the
+// helpers the GDI files share. The rest of the layer goes through surfaces.h.
 #pragma once
 
 // Before GLib, whose TRUE and FALSE give way to ours.

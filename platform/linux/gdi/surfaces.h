@@ -1,5 +1,6 @@
-// Inside the Linux layer only: how the window, resource and GDI parts share
-// device contexts and bitmaps. Application code never includes this.
+// Inside the Linux layer only: what windows, dialogs, the resource loader and
+// the backends need of GDI's device contexts and bitmaps; the gdi/ files
+// implement it. Application code never includes this.
 //
 // A DC draws into a Cairo image surface (CAIRO_FORMAT_RGB24 or ARGB32). A
 // memory DC draws into the bitmap selected into it; a surface DC draws into a

@@ -1,7 +1,8 @@
 // DrawTextW on Pango. Each line is one PangoLayout, placed by the font's
 // whole-pixel cell (ascent + descent) the way GDI places it. Laid-out lines
 // are cached per font, text and layout-changing flags, so a full redraw of
-// hundreds of short captions shapes nothing again.
+// hundreds of short captions shapes nothing again. DrawTextW is user32's; it
+// stays in gdi/, with the fonts and the layout cache it draws through.
 //   [X] DT_LEFT, DT_CENTER, DT_RIGHT; DT_TOP, DT_VCENTER and DT_BOTTOM with
 //       DT_SINGLELINE (the cell height centred in the rectangle)
 //   [X] DT_SINGLELINE; without it, lines break at CR LF, CR and LF

@@ -1,5 +1,7 @@
 // COM strings and variants, and the Active Accessibility calls a server and its
 // clients make, in-process: an object reference is the interface pointer itself.
+// The strings and variants are oleaut32's, NotifyWinEvent is user32's and the
+// rest oleacc's; they stay in one file, the COM side of accessibility.
 //   [X] SysAllocString, SysFreeString, SysStringLen: length-prefixed wide strings
 //   [X] VariantInit, VariantClear: VT_EMPTY, VT_I4, VT_BSTR, VT_DISPATCH, VT_UNKNOWN
 //   [X] IID_IUnknown, IID_IDispatch, IID_IAccessible and GUID comparison

@@ -5,7 +5,7 @@
 //       characters beyond ASCII are percent-encoded as UTF-8
 //   [X] results: 33 when handed over; SE_ERR_FNF (2) for no address, SE_ERR_NOASSOC (31)
 //       for other verbs, refused addresses and a failed hand-over
-//   [X] offscreen: the address is recorded for tests (copycontrol.h), not opened
+//   [X] offscreen: the address is recorded for tests (offscreen/copycontrol.h), not opened
 //   [ ] other schemes (file:, javascript:, mailto:, custom handlers), files and programs,
 //       parameters (refused), the working directory and the show command (ignored)
 #include <cwctype>

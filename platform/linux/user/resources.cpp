@@ -1,6 +1,8 @@
 // Resources: the string table and the embedded images (resources/linux),
 // decoded with GdkPixbuf into Cairo surfaces. The program is the only
-// module, so the instance handle is not examined.
+// module, so the instance handle is not examined. Every call here is user32's,
+// so the file sits in user/ whole; the lookup kernel32 does in a module's
+// resource section is resources/linux/tables.h.
 //   [X] LoadStringW: copies at most bufferMax - 1 units and terminates, returns
 //       the length copied; 0 and an empty buffer when the id is missing
 //   [X] LoadStringW with bufferMax 0: stores a read-only pointer to the
