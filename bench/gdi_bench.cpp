@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 #include "platform/win32.h"
 
 namespace {

@@ -15,9 +15,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 // Slots for services a backend may provide later. A null slot means the
 // service is absent and its calls fail the documented way (0 or FALSE).
-// Whoever adds one defines the struct in its own header (menus.h, dialogs.h,
-// clipboard.h) and points the slot of gtk/backend.cpp and offscreen/backend.cpp
-// at its implementation.
+// Whoever adds one defines the struct in its own header (user/menus.h,
+// user/dialogs.h, user/clipboard.h) and points the slot of gtk/backend.cpp
+// and offscreen/backend.cpp at its implementation.
 struct MenuBackend;
 struct DialogBackend;
 struct ClipboardBackend;

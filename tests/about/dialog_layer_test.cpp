@@ -10,7 +10,7 @@
 
 #include "platform/linux/offscreen/control.h"
 #include "platform/linux/offscreen/dialogcontrol.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 #include "window/window_fixture.h"
 
 namespace {

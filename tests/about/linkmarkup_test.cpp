@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/linkmarkup.h"
+#include "platform/linux/comctl/linkmarkup.h"
 
 namespace {
 

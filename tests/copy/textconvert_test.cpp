@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 
 namespace {
 

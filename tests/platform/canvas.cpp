@@ -1,7 +1,7 @@
 #include "canvas.h"
 
-#include "platform/linux/gdi_internal.h"
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/gdi/pixels.h"
 
 Canvas::Canvas(int width, int height, COLORREF paper, HDC reference) : width(width), height(height) {
     dc = CreateCompatibleDC(reference);

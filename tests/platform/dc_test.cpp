@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "platform/linux/gdi_internal.h"
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/gdi/pixels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "canvas.h"
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "canvas.h"
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 
 namespace {
 

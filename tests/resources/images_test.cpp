@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "artwork_reader.h"
-#include "platform/linux/gdi_internal.h"
-#include "platform/linux/resources.h"
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/user/resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 #include "screenrender.h"
 
 namespace {

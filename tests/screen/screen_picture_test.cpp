@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/palette.h"
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 #include "screen/element.h"
 #include "screen/palettegrid.h"
 #include "screen/selection.h"

@@ -1,7 +1,7 @@
 // Pixels are read back through the layer's inspection calls.
 #include "testsurface.h"
 
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 
 TestSurface::TestSurface(int width, int height, COLORREF ground) : width_(width), height_(height) {
     HDC screen = GetDC(nullptr);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "intro/spinner.h"
-#include "platform/linux/pixels.h"
+#include "platform/linux/gdi/pixels.h"
 
 namespace {
 

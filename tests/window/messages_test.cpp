@@ -1,5 +1,5 @@
 // The message queue: order, sent against posted messages, quitting, waiting.
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 #include "window/window_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // System information, the test clock, modules, the UI language and memory blocks.
 #include <cstring>
 
-#include "platform/linux/uilanguage.h"
+#include "platform/linux/kernel/uilanguage.h"
 #include "window/window_fixture.h"
 
 namespace {

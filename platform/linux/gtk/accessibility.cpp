@@ -14,7 +14,7 @@
 #include <gtk/gtk-a11y.h>
 
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

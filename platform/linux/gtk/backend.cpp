@@ -5,9 +5,9 @@
 //       clipboard's text goes to a clipboard manager
 //   [X] modal dialogs (dialogs.cpp)
 #include "platform/linux/backend.h"
-#include "platform/linux/clipboard.h"
-#include "platform/linux/dialogs.h"
-#include "platform/linux/menus.h"
+#include "platform/linux/user/clipboard.h"
+#include "platform/linux/user/dialogs.h"
+#include "platform/linux/user/menus.h"
 #include "platform/linux/gtk/state.h"
 
 const Backend gtkBackend = {

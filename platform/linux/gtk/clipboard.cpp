@@ -7,9 +7,9 @@
 //   [ ] the PRIMARY selection
 #include <string>
 
-#include "platform/linux/clipboard.h"
+#include "platform/linux/user/clipboard.h"
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/textconvert.h"
+#include "platform/linux/kernel/textconvert.h"
 
 namespace {
 

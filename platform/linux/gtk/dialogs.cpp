@@ -13,11 +13,11 @@
 //       moving the dialog is not reported to its record
 #include <string>
 
-#include "platform/linux/dialogs.h"
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/user/dialogs.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/textconvert.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/kernel/textconvert.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

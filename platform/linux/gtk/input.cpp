@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/menus.h"
-#include "platform/linux/textconvert.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/menus.h"
+#include "platform/linux/kernel/textconvert.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

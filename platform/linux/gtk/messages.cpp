@@ -16,7 +16,7 @@
 
 #include "platform/linux/backend.h"
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "platform/linux/gtk/state.h"
-#include "platform/linux/resources.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/resources.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

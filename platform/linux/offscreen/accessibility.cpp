@@ -3,7 +3,7 @@
 //   [X] NotifyWinEvent: every event, object and child id, in order
 //   [ ] WinEvent hooks (SetWinEventHook): tests read the record instead
 #include "platform/linux/offscreen/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 void offscreenWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId) {
     offscreenState().winEvents.push_back({window->handle, event, objectId, childId});

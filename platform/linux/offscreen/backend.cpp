@@ -5,11 +5,11 @@
 //   [X] modal dialogs (dialogs.cpp)
 //   [ ] a client origin of its own: ClientToScreen uses the frame metrics, as the test clicks do
 #include "platform/linux/backend.h"
-#include "platform/linux/clipboard.h"
-#include "platform/linux/dialogs.h"
-#include "platform/linux/menus.h"
+#include "platform/linux/user/clipboard.h"
+#include "platform/linux/user/dialogs.h"
+#include "platform/linux/user/menus.h"
 #include "platform/linux/offscreen/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 //   [X] what other programs would paste, and how often it changed
 //   [X] another program copying text or holding the clipboard open
 //   [ ] a clipboard manager: the text ends with the process
-#include "platform/linux/clipboard.h"
+#include "platform/linux/user/clipboard.h"
 #include "platform/linux/offscreen/copystate.h"
 
 namespace {

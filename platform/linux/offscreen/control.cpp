@@ -5,9 +5,9 @@
 //   [X] outer rectangles, pixels and PNG files of windows and DCs
 #include "platform/linux/offscreen/control.h"
 
-#include "platform/linux/gdi_internal.h"
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/offscreen/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

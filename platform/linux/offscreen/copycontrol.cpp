@@ -5,7 +5,7 @@
 //   [X] the addresses ShellExecuteW would have opened
 #include "platform/linux/offscreen/copycontrol.h"
 
-#include "platform/linux/clipboard.h"
+#include "platform/linux/user/clipboard.h"
 #include "platform/linux/offscreen/copystate.h"
 
 OffscreenCopyState &offscreenCopyState() {

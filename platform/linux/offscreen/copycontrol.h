@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/menus.h"
+#include "platform/linux/user/menus.h"
 #include "platform/win32.h"
 
 void offscreenResetCopyServices();

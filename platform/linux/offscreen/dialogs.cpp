@@ -6,9 +6,9 @@
 //   [ ] pixels: the dialog has no client picture; mouse input on it hits no control
 #include "platform/linux/offscreen/dialogcontrol.h"
 
-#include "platform/linux/dialogs.h"
+#include "platform/linux/user/dialogs.h"
 #include "platform/linux/offscreen/control.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

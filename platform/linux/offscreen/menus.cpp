@@ -3,9 +3,9 @@
 //   [X] the items, the point and the owner of every menu shown
 //   [X] the chosen id once, 0 (dismissed) when none was set or no item has it
 //   [ ] a nested message loop: the choice is there at once, so nothing waits
-#include "platform/linux/menus.h"
+#include "platform/linux/user/menus.h"
 #include "platform/linux/offscreen/copystate.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //   [X] device scale: 1 unless a test sets another (control.h)
 //   [ ] maximising does not resize the window
 #include "platform/linux/offscreen/state.h"
-#include "platform/linux/window_internal.h"
+#include "platform/linux/user/windowrecords.h"
 
 void offscreenCreateWindow(WindowRecord *) {}
 

@@ -1,0 +1,80 @@
+// Time and modules: kernel32's part of the system information, as the backend
+// reports it. The screen's metrics and coordinates are user32's (user/metrics.cpp).
+//   [X] GetLocalTime, GetTickCount: the backend's clock (a test clock offscreen)
+//   [X] GetModuleHandleW(NULL) is the program; "user32.dll" and the other system
+//       modules the program may name are known to GetModuleHandleW and LoadLibraryW
+//   [X] GetProcAddress(user32, "SetProcessDPIAware"): the layer is DPI-aware anyway
+//   [ ] other exports, FreeLibrary
+#include <cstring>
+#include <cwchar>
+
+#include "platform/linux/backend.h"
+
+namespace {
+
+struct ModuleRecord {
+    const WCHAR *name;
+};
+
+// A module handle is the address of its record: stable and never a valid pointer to anything else.
+const ModuleRecord modules[] = {
+    {L""},
+    {L"user32.dll"},
+    {L"kernel32.dll"},
+    {L"gdi32.dll"},
+    {L"shell32.dll"},
+    {L"gdiplus.dll"},
+    {L"comctl32.dll"},
+};
+
+HMODULE handleOf(const ModuleRecord &module) {
+    return reinterpret_cast<HMODULE>(const_cast<ModuleRecord *>(&module));
+}
+
+// Names match without case, with or without ".dll".
+bool sameModuleName(const WCHAR *known, LPCWSTR name) {
+    size_t length = std::wcslen(name);
+    if (wcscasecmp(known, name) == 0)
+        return true;
+    return std::wcslen(known) == length + 4 && wcsncasecmp(known, name, length) == 0;
+}
+
+HMODULE findModule(LPCWSTR name) {
+    if (!name)
+        return handleOf(modules[0]);
+    for (const ModuleRecord &module : modules)
+        if (*module.name && sameModuleName(module.name, name))
+            return handleOf(module);
+    return nullptr;
+}
+
+INT_PTR WINAPI setProcessDpiAware() {
+    return TRUE;
+}
+
+}  // namespace
+
+DWORD GetTickCount() {
+    return backend().tickCount();
+}
+
+void GetLocalTime(SYSTEMTIME *time) {
+    if (time)
+        backend().localTime(time);
+}
+
+HMODULE GetModuleHandleW(LPCWSTR name) {
+    return findModule(name);
+}
+
+HMODULE LoadLibraryW(LPCWSTR name) {
+    return name ? findModule(name) : nullptr;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
+    if (!module || !name || IS_INTRESOURCE(name))
+        return nullptr;
+    if (module == findModule(L"user32.dll") && std::strcmp(name, "SetProcessDPIAware") == 0)
+        return setProcessDpiAware;
+    return nullptr;
+}

@@ -1,0 +1,225 @@
+// Dialog records from a template: dialog units to pixels through the
+// template font, placement, and the window records of the dialog and its
+// controls; and their teardown.
+//   [X] dialog base units as Windows measures them: the average width of the 52
+//       Latin letters and the cell height of the template font (its points at
+//       96 dpi, face, weight, italic, character set through CreateFontIndirectW);
+//       x units times the width / 4 and y units times the height / 8, rounded
+//   [X] the template's box is the client area; the window adds the frame metrics
+//   [X] DS_CENTER: centred in the work area; otherwise the template position
+//       counts from the owner's client origin (from the screen's without owner)
+//   [X] controls "Static" (text; SS_BITMAP: a bitmap resource at its own pixel
+//       size, as the control sizes itself), "Button" (BS_DEFPUSHBUTTON marks the
+//       default), "SysLink" (text in link markup)
+//   [X] teardown: messages still posted to the dialog or its controls go with them
+//   [ ] other control classes (the dialog is not made), dialog menus and classes,
+//       templates in memory, WM_SETFONT to the controls
+#include <cairo.h>
+
+#include <cwchar>
+
+#include "platform/linux/user/dialogs.h"
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/user/windowrecords.h"
+#include "resources/linux/dialogs.h"
+
+namespace {
+
+const wchar_t *const LETTERS = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const int SCREEN_DPI = 96;
+const int POINTS_PER_INCH = 72;
+// Handles are numbers, as windows.cpp hands them out.
+const uintptr_t HANDLE_STEP = 4;
+const DWORD BUTTON_TYPE_MASK = 0x0000000F;
+const DWORD STATIC_TYPE_MASK = 0x0000001F;
+
+struct BaseUnits {
+    int x;
+    int y;
+};
+
+// MulDiv: rounded, never negative here.
+int scaleUnits(int units, int base, int divisor) {
+    return static_cast<int>((static_cast<long long>(units) * base * 2 + divisor) / (2LL * divisor));
+}
+
+LOGFONTW templateFont(const DialogTemplate &source) {
+    LOGFONTW font = {};
+    font.lfHeight = -scaleUnits(source.pointSize, SCREEN_DPI, POINTS_PER_INCH);
+    font.lfWeight = source.weight;
+    font.lfItalic = source.italic ? 1 : 0;
+    font.lfCharSet = static_cast<BYTE>(source.charSet);
+    wcsncpy(font.lfFaceName, source.face, LF_FACESIZE - 1);
+    return font;
+}
+
+BaseUnits measureBaseUnits(const DialogTemplate &source) {
+    LOGFONTW description = templateFont(source);
+    HFONT font = CreateFontIndirectW(&description);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT extent = {0, 0, 0, 0};
+    DrawTextW(dc, LETTERS, 52, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
+    BaseUnits units = {(extent.right - extent.left) / 26 + 1, extent.bottom - extent.top};
+    units.x /= 2;
+    // A font that measures nothing still gives a usable dialog: the system font's units.
+    if (units.x <= 0 || units.y <= 0)
+        units = {8, 16};
+    return units;
+}
+
+RECT pixelBox(const BaseUnits &units, int x, int y, int width, int height) {
+    int left = scaleUnits(x, units.x, 4);
+    int top = scaleUnits(y, units.y, 8);
+    return {left, top, left + scaleUnits(width, units.x, 4), top + scaleUnits(height, units.y, 8)};
+}
+
+// The outer rectangle whose client area is `client` (screen coordinates).
+RECT outerAround(const RECT &client) {
+    return {client.left - FRAME_LEFT, client.top - FRAME_TOP, client.right + FRAME_RIGHT,
+            client.bottom + FRAME_BOTTOM};
+}
+
+POINT dialogPosition(const DialogTemplate &source, const BaseUnits &units, HWND owner, int outerWidth,
+                     int outerHeight) {
+    if (source.style & DS_CENTER) {
+        RECT work = {};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        return {work.left + (work.right - work.left - outerWidth) / 2,
+                work.top + (work.bottom - work.top - outerHeight) / 2};
+    }
+    POINT origin = {0, 0};
+    if (const WindowRecord *ownerWindow = findWindow(owner))
+        origin = {ownerWindow->outer.left + FRAME_LEFT, ownerWindow->outer.top + FRAME_TOP};
+    return {origin.x + scaleUnits(source.x, units.x, 4), origin.y + scaleUnits(source.y, units.y, 8)};
+}
+
+HWND addRecord(const RECT &outer, DWORD style, const wchar_t *text, WNDPROC procedure) {
+    WindowLayer &layer = windowLayer();
+    auto record = std::make_unique<WindowRecord>();
+    record->handle = reinterpret_cast<HWND>(layer.nextHandle);
+    layer.nextHandle += HANDLE_STEP;
+    record->procedure = procedure;
+    record->style = style & ~static_cast<DWORD>(WS_VISIBLE);
+    record->visible = (style & WS_VISIBLE) != 0;
+    record->title = text ? text : L"";
+    record->outer = outer;
+    HWND hwnd = record->handle;
+    layer.windows.push_back(std::move(record));
+    return hwnd;
+}
+
+bool kindOf(const DialogItemTemplate &item, DialogControlKind *kind) {
+    if (wcscasecmp(item.className, L"Static") == 0) {
+        *kind = (item.style & STATIC_TYPE_MASK) == SS_BITMAP ? DialogControlKind::Picture : DialogControlKind::Text;
+        return true;
+    }
+    if (wcscasecmp(item.className, L"Button") == 0) {
+        *kind = DialogControlKind::Button;
+        return true;
+    }
+    if (wcscasecmp(item.className, L"SysLink") == 0) {
+        *kind = DialogControlKind::Link;
+        return true;
+    }
+    return false;
+}
+
+// A picture control takes the size of its bitmap.
+void loadPicture(DialogControl &control, unsigned bitmapId) {
+    control.bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(bitmapId));
+    cairo_surface_t *surface = surfaceOfBitmap(control.bitmap);
+    if (!surface)
+        return;
+    control.box.right = control.box.left + cairo_image_surface_get_width(surface);
+    control.box.bottom = control.box.top + cairo_image_surface_get_height(surface);
+}
+
+DialogControl makeControl(const DialogItemTemplate &item, DialogControlKind kind, const BaseUnits &units,
+                          const POINT &clientOrigin) {
+    DialogControl control;
+    control.id = item.id;
+    control.kind = kind;
+    control.box = pixelBox(units, item.x, item.y, item.width, item.height);
+    control.defaultButton = kind == DialogControlKind::Button && (item.style & BUTTON_TYPE_MASK) == BS_DEFPUSHBUTTON;
+    if (kind == DialogControlKind::Picture)
+        loadPicture(control, item.bitmapId);
+    if (kind == DialogControlKind::Link)
+        control.pieces = parseLinkMarkup(item.text);
+    RECT onScreen = control.box;
+    onScreen.left += clientOrigin.x;
+    onScreen.right += clientOrigin.x;
+    onScreen.top += clientOrigin.y;
+    onScreen.bottom += clientOrigin.y;
+    control.handle = addRecord(outerAround(onScreen), item.style, item.text, dialogControlProc);
+    return control;
+}
+
+// Messages still posted to the dialog or its controls go with them.
+void forgetPostedMessages(const DialogRecord &dialog) {
+    auto &posted = windowLayer().posted;
+    for (auto it = posted.begin(); it != posted.end();) {
+        HWND target = it->message.hwnd;
+        bool ours = target == dialog.handle;
+        for (const DialogControl &control : dialog.controls)
+            ours = ours || target == control.handle;
+        it = ours ? posted.erase(it) : it + 1;
+    }
+}
+
+}  // namespace
+
+DialogRecord *buildDialog(const DialogTemplate &source, HWND owner, DLGPROC procedure) {
+    std::vector<DialogControlKind> kinds(static_cast<size_t>(source.itemCount));
+    for (int i = 0; i < source.itemCount; ++i)
+        if (!kindOf(source.items[i], &kinds[static_cast<size_t>(i)]))
+            return nullptr;
+    BaseUnits units = measureBaseUnits(source);
+    auto dialog = std::make_unique<DialogRecord>();
+    dialog->owner = owner;
+    dialog->procedure = procedure;
+    dialog->clientWidth = scaleUnits(source.width, units.x, 4);
+    dialog->clientHeight = scaleUnits(source.height, units.y, 8);
+    POINT place = dialogPosition(source, units, owner, dialog->clientWidth + FRAME_WIDTH,
+                                 dialog->clientHeight + FRAME_HEIGHT);
+    RECT outer = {place.x, place.y, place.x + dialog->clientWidth + FRAME_WIDTH,
+                  place.y + dialog->clientHeight + FRAME_HEIGHT};
+    dialog->handle = addRecord(outer, source.style & ~static_cast<DWORD>(WS_VISIBLE), source.caption, dialogWindowProc);
+    POINT clientOrigin = {outer.left + FRAME_LEFT, outer.top + FRAME_TOP};
+    dialog->controls.reserve(static_cast<size_t>(source.itemCount));
+    for (int i = 0; i < source.itemCount; ++i)
+        dialog->controls.push_back(makeControl(source.items[i], kinds[static_cast<size_t>(i)], units, clientOrigin));
+    dialogLayer().open.push_back(std::move(dialog));
+    return dialogLayer().open.back().get();
+}
+
+// The dialog procedure still sees WM_DESTROY; the record goes last.
+INT_PTR tearDownDialog(HWND hwnd) {
+    DialogRecord *dialog = findDialog(hwnd);
+    if (!dialog)
+        return 0;
+    if (const DialogBackend *native = backend().dialogs)
+        native->destroyDialog(dialog);
+    forgetPostedMessages(*dialog);
+    std::vector<DialogControl> controls = std::move(dialog->controls);
+    dialog->controls.clear();
+    for (DialogControl &control : controls) {
+        DestroyWindow(control.handle);
+        if (control.bitmap)
+            DeleteObject(control.bitmap);
+    }
+    DestroyWindow(hwnd);
+    INT_PTR result = 0;
+    auto &open = dialogLayer().open;
+    for (auto it = open.begin(); it != open.end(); ++it) {
+        if ((*it)->handle == hwnd) {
+            result = (*it)->result;
+            open.erase(it);
+            break;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,256 @@
+// Modal dialogs from the program's templates, with the dialog manager's
+// default behaviour; the backend's dialog service shows them.
+//   [X] DialogBoxParamW with a template id: WM_INITDIALOG (wParam the first tab
+//       stop, lParam the init value; TRUE puts the focus there), then a nested
+//       loop until EndDialog, whose result it returns; -1 without a template or a
+//       dialog service, 0 for an owner that is no window
+//   [X] the nested loop dispatches every other window's timers and paints; the
+//       owner gets no mouse or key input and no close request meanwhile (disabled);
+//       WM_QUIT ends the dialog and is posted again for the outer loop
+//   [X] keys: Escape sends WM_COMMAND IDCANCEL, Enter the default button's id
+//       (BN_CLICKED with the button in lParam); the close button: WM_CLOSE, which
+//       the default handling turns into IDCANCEL
+//   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
+//       control's anchor sends WM_NOTIFY NM_CLICK (comctl/linknotify.cpp)
+//   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
+//       (through WM_SETTEXT, so the control shows the new text; a link control reads
+//       its markup again)
+//   [X] SetWindowLongW and GetWindowLongW GWL_STYLE on any window record: the style
+//       is stored and read back
+//   [ ] WS_VISIBLE through SetWindowLongW (visibility follows ShowWindow only), a
+//       changed style does not change the native window; other GWL_ indices (0)
+//   [ ] modeless dialogs, DWLP_MSGRESULT, DM_GETDEFID, WM_NEXTDLGCTL, mnemonics
+#include "platform/linux/user/dialogs.h"
+#include "platform/linux/user/windowrecords.h"
+#include "resources/linux/dialogs.h"
+
+namespace {
+
+enum {
+    LAYER_WM_NULL = 0x0000,
+    LAYER_WM_KEYFIRST = 0x0100,
+    LAYER_WM_KEYLAST = 0x0109,
+    LAYER_WM_MOUSEFIRST = 0x0200,
+    LAYER_WM_MOUSELAST = 0x020E,
+};
+
+DialogControl *firstTabStop(DialogRecord &dialog) {
+    for (DialogControl &control : dialog.controls) {
+        const WindowRecord *window = findWindow(control.handle);
+        if (window && window->visible && (window->style & WS_TABSTOP))
+            return &control;
+    }
+    return nullptr;
+}
+
+void sendButtonCommand(HWND dialog, int id, HWND button) {
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, LAYER_BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+// Escape and Enter on the dialog or a control, as the dialog manager reads them.
+bool takeDialogKey(DialogRecord &dialog, const MSG &msg) {
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_ESCAPE && msg.wParam != VK_RETURN))
+        return false;
+    DialogRecord *target = nullptr;
+    if (msg.hwnd != dialog.handle && !(findDialogControl(msg.hwnd, &target) && target == &dialog))
+        return false;
+    HWND hwnd = dialog.handle;
+    if (msg.wParam == VK_ESCAPE) {
+        sendButtonCommand(hwnd, IDCANCEL, GetDlgItem(hwnd, IDCANCEL));
+        return true;
+    }
+    for (const DialogControl &control : dialog.controls) {
+        if (control.defaultButton) {
+            sendButtonCommand(hwnd, control.id, control.handle);
+            return true;
+        }
+    }
+    sendButtonCommand(hwnd, IDOK, GetDlgItem(hwnd, IDOK));
+    return true;
+}
+
+// The owner is disabled while the dialog runs: its input goes nowhere.
+bool blockedByModality(const DialogRecord &dialog, const MSG &msg) {
+    if (!dialog.owner || msg.hwnd != dialog.owner)
+        return false;
+    return (msg.message >= LAYER_WM_KEYFIRST && msg.message <= LAYER_WM_KEYLAST) ||
+           (msg.message >= LAYER_WM_MOUSEFIRST && msg.message <= LAYER_WM_MOUSELAST) ||
+           msg.message == WM_SYSCOMMAND;
+}
+
+void runModalLoop(HWND hwnd) {
+    for (;;) {
+        DialogRecord *dialog = findDialog(hwnd);
+        if (!dialog || dialog->ended || !findWindow(hwnd))
+            return;
+        MSG msg = {};
+        BOOL result = GetMessageW(&msg, nullptr, 0, 0);
+        if (result == 0) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (result == -1)
+            return;
+        if ((dialog = findDialog(hwnd)) && (takeDialogKey(*dialog, msg) || blockedByModality(*dialog, msg)))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+LRESULT onControlText(HWND hwnd, LPARAM text) {
+    LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
+    DialogRecord *dialog = nullptr;
+    DialogControl *control = findDialogControl(hwnd, &dialog);
+    const WindowRecord *window = findWindow(hwnd);
+    if (!control || !window)
+        return result;
+    if (control->kind == DialogControlKind::Link)
+        control->pieces = parseLinkMarkup(window->title);
+    if (const DialogBackend *native = backend().dialogs)
+        native->controlChanged(dialog, control);
+    return result;
+}
+
+}  // namespace
+
+DialogLayer &dialogLayer() {
+    static DialogLayer layer;
+    return layer;
+}
+
+DialogRecord *findDialog(HWND hwnd) {
+    if (!hwnd)
+        return nullptr;
+    for (auto &dialog : dialogLayer().open)
+        if (dialog->handle == hwnd)
+            return dialog.get();
+    return nullptr;
+}
+
+DialogControl *findDialogControl(HWND hwnd, DialogRecord **owner) {
+    if (!hwnd)
+        return nullptr;
+    for (auto &dialog : dialogLayer().open) {
+        for (DialogControl &control : dialog->controls) {
+            if (control.handle == hwnd) {
+                if (owner)
+                    *owner = dialog.get();
+                return &control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK dialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogRecord *dialog = findDialog(hwnd);
+    DLGPROC procedure = dialog ? dialog->procedure : nullptr;
+    if (procedure) {
+        INT_PTR handled = procedure(hwnd, message, wParam, lParam);
+        if (handled || message == WM_INITDIALOG)
+            return handled;
+    }
+    switch (message) {
+    case WM_CLOSE:
+        sendButtonCommand(hwnd, IDCANCEL, GetDlgItem(hwnd, IDCANCEL));
+        return 0;
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+        const DialogBackend *native = backend().dialogs;
+        if ((dialog = findDialog(hwnd)) && native)
+            native->captionChanged(dialog);
+        return result;
+    }
+    case WM_COMMAND:
+    case WM_NOTIFY:
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogRecord *dialog = nullptr;
+    DialogControl *control = findDialogControl(hwnd, &dialog);
+    switch (message) {
+    case LAYER_BM_CLICK:
+        if (control && control->kind == DialogControlKind::Button)
+            sendButtonCommand(dialog->handle, control->id, hwnd);
+        return 0;
+    case LAYER_LM_ACTIVATE:
+        if (control && control->kind == DialogControlKind::Link)
+            notifyLinkClick(dialog->handle, hwnd, control->id, control->pieces, static_cast<int>(wParam));
+        return 0;
+    case WM_SETTEXT:
+        return onControlText(hwnd, lParam);
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+INT_PTR DialogBoxParamW(HINSTANCE, LPCWSTR templateName, HWND owner, DLGPROC dialogProc, LPARAM initParam) {
+    const DialogBackend *native = backend().dialogs;
+    unsigned id = static_cast<unsigned>(reinterpret_cast<uintptr_t>(templateName));
+    const DialogTemplate *source = IS_INTRESOURCE(templateName) ? findResourceDialog(id) : nullptr;
+    if (!native || !source)
+        return -1;
+    if (owner && !findWindow(owner))
+        return 0;
+    DialogRecord *dialog = buildDialog(*source, owner, dialogProc);
+    if (!dialog)
+        return -1;
+    HWND hwnd = dialog->handle;
+    native->createDialog(dialog);
+    DialogControl *focus = firstTabStop(*dialog);
+    HWND focusHandle = focus ? focus->handle : nullptr;
+    LRESULT setFocus = SendMessageW(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(focusHandle), initParam);
+    if ((dialog = findDialog(hwnd)) && !dialog->ended && findWindow(hwnd)) {
+        DialogControl *control = setFocus ? findDialogControl(focusHandle, nullptr) : nullptr;
+        native->showDialog(dialog, control);
+        runModalLoop(hwnd);
+    }
+    return tearDownDialog(hwnd);
+}
+
+BOOL EndDialog(HWND hwnd, INT_PTR result) {
+    DialogRecord *dialog = findDialog(hwnd);
+    if (!dialog)
+        return FALSE;
+    dialog->ended = true;
+    dialog->result = result;
+    // Wakes the dialog's loop when this ran outside a message it dispatched.
+    PostMessageW(hwnd, LAYER_WM_NULL, 0, 0);
+    return TRUE;
+}
+
+HWND GetDlgItem(HWND hwnd, int id) {
+    DialogRecord *dialog = findDialog(hwnd);
+    if (!dialog)
+        return nullptr;
+    for (const DialogControl &control : dialog->controls)
+        if (control.id == id && findWindow(control.handle))
+            return control.handle;
+    return nullptr;
+}
+
+BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) {
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SetWindowTextW(control, text) : FALSE;
+}
+
+LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || index != GWL_STYLE)
+        return 0;
+    LONG previous = GetWindowLongW(hwnd, index);
+    window->style = static_cast<DWORD>(value) & ~static_cast<DWORD>(WS_VISIBLE);
+    return previous;
+}
+
+LONG GetWindowLongW(HWND hwnd, int index) {
+    const WindowRecord *window = findWindow(hwnd);
+    if (!window || index != GWL_STYLE)
+        return 0;
+    return static_cast<LONG>(window->style | (window->visible ? static_cast<DWORD>(WS_VISIBLE) : 0));
+}

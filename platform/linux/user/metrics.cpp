@@ -1,0 +1,78 @@
+// System metrics and screen coordinates: user32's part of the system
+// information, as the backend reports it. The clock and the modules are
+// kernel32's (kernel/system.cpp).
+//   [X] SystemParametersInfoW SPI_GETWORKAREA: the primary monitor's work area
+//   [X] GetSystemMetrics: SM_CXSCREEN, SM_CYSCREEN, SM_CXICON/SM_CYICON 32,
+//       SM_CXSMICON/SM_CYSMICON 16
+//   [X] GetCursorPos: screen coordinates
+//   [X] ClientToScreen, ScreenToClient: the backend's client origin, or the outer
+//       rectangle less the frame
+//   [ ] other SPI_ actions and metrics (0 or FALSE)
+#include "platform/linux/user/windowrecords.h"
+
+namespace {
+
+enum { ICON_SIZE = 32, SMALL_ICON_SIZE = 16 };
+
+}  // namespace
+
+BOOL SystemParametersInfoW(UINT action, UINT, LPVOID pvParam, UINT) {
+    if (action != SPI_GETWORKAREA || !pvParam)
+        return FALSE;
+    RECT screen = {};
+    backend().screenArea(&screen, static_cast<RECT *>(pvParam));
+    return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+    RECT screen = {}, work = {};
+    switch (index) {
+    case SM_CXSCREEN:
+        backend().screenArea(&screen, &work);
+        return screen.right - screen.left;
+    case SM_CYSCREEN:
+        backend().screenArea(&screen, &work);
+        return screen.bottom - screen.top;
+    case SM_CXICON:
+    case SM_CYICON:
+        return ICON_SIZE;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return SMALL_ICON_SIZE;
+    default:
+        return 0;
+    }
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+    if (!point)
+        return FALSE;
+    return backend().cursorPosition(point) ? TRUE : FALSE;
+}
+
+static POINT clientOriginOf(WindowRecord *window) {
+    POINT origin = {window->outer.left + FRAME_LEFT, window->outer.top + FRAME_TOP};
+    if (backend().clientOrigin)
+        backend().clientOrigin(window, &origin);
+    return origin;
+}
+
+BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !point)
+        return FALSE;
+    POINT origin = clientOriginOf(window);
+    point->x += origin.x;
+    point->y += origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !point)
+        return FALSE;
+    POINT origin = clientOriginOf(window);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return TRUE;
+}

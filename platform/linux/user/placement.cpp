@@ -1,0 +1,199 @@
+// Moving and sizing windows: every change, whether the user drags a native
+// window or a test asks for it, goes through the window procedure first.
+//   [X] WM_GETMINMAXINFO before each size change: ptMinTrackSize and ptMaxTrackSize
+//       bound the outer size; the minimum also limits the native window
+//   [X] WM_WINDOWPOSCHANGING before each move or size change: SWP_NOSIZE and SWP_NOMOVE
+//       set by the procedure refuse that part, changed x, y, cx, cy are honoured
+//   [X] WM_WINDOWPOSCHANGED afterwards; DefWindowProcW turns it into WM_MOVE and WM_SIZE
+//   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
+//       without them only the newly uncovered strips become invalid
+//   [X] minimised and maximised states as IsIconic and WM_SIZE see them
+//   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
+//   [ ] z-order, activation and the other SWP_ flags
+#include "platform/linux/user/windowrecords.h"
+
+namespace {
+
+// The usual smallest outer size a top-level window may be dragged to.
+enum { DEFAULT_MIN_TRACK_WIDTH = 136, DEFAULT_MIN_TRACK_HEIGHT = 39 };
+
+MINMAXINFO defaultMinMaxInfo() {
+    RECT screen = {}, work = {};
+    backend().screenArea(&screen, &work);
+    LONG screenWidth = screen.right - screen.left;
+    LONG screenHeight = screen.bottom - screen.top;
+    MINMAXINFO info = {};
+    info.ptMaxSize = {screenWidth + FRAME_WIDTH, screenHeight + FRAME_HEIGHT};
+    info.ptMaxPosition = {-FRAME_LEFT, -FRAME_TOP};
+    info.ptMinTrackSize = {DEFAULT_MIN_TRACK_WIDTH, DEFAULT_MIN_TRACK_HEIGHT};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    return info;
+}
+
+LONG clampLength(LONG length, LONG smallest, LONG largest) {
+    if (largest > 0 && length > largest)
+        length = largest;
+    return length < smallest ? smallest : length;
+}
+
+int sizeKind(const WindowRecord &window) {
+    if (window.iconic)
+        return LAYER_SIZE_MINIMIZED;
+    return window.maximized ? LAYER_SIZE_MAXIMIZED : LAYER_SIZE_RESTORED;
+}
+
+void setSizeLocked(WindowRecord *window, bool locked) {
+    if (window->sizeLocked == locked)
+        return;
+    window->sizeLocked = locked;
+    backend().sizeLimitsChanged(window);
+}
+
+// Invalidates what a size change from (oldWidth, oldHeight) needs repainted.
+void invalidateAfterResize(WindowRecord *window, int oldWidth, int oldHeight) {
+    int width = clientWidth(*window);
+    int height = clientHeight(*window);
+    bool whole = ((window->classStyle & CS_HREDRAW) && width != oldWidth) ||
+                 ((window->classStyle & CS_VREDRAW) && height != oldHeight);
+    if (whole) {
+        invalidateClient(window, nullptr, true);
+        return;
+    }
+    if (width > oldWidth) {
+        RECT strip = {oldWidth, 0, width, height};
+        invalidateClient(window, &strip, true);
+    }
+    if (height > oldHeight) {
+        RECT strip = {0, oldHeight, width, height};
+        invalidateClient(window, &strip, true);
+    }
+}
+
+// Applies what WM_WINDOWPOSCHANGING left of a change; true when anything changed.
+bool applyPlacement(WindowRecord *window, const WINDOWPOS &pos) {
+    RECT before = window->outer;
+    int oldWidth = clientWidth(*window);
+    int oldHeight = clientHeight(*window);
+    if (!(pos.flags & SWP_NOMOVE)) {
+        window->outer.right += pos.x - window->outer.left;
+        window->outer.bottom += pos.y - window->outer.top;
+        window->outer.left = pos.x;
+        window->outer.top = pos.y;
+    }
+    if (!(pos.flags & SWP_NOSIZE)) {
+        window->outer.right = window->outer.left + pos.cx;
+        window->outer.bottom = window->outer.top + pos.cy;
+    }
+    bool resized = clientWidth(*window) != oldWidth || clientHeight(*window) != oldHeight;
+    if (resized) {
+        allocatePicture(window);
+        invalidateAfterResize(window, oldWidth, oldHeight);
+    }
+    return resized || before.left != window->outer.left || before.top != window->outer.top ||
+           before.right != window->outer.right || before.bottom != window->outer.bottom;
+}
+
+}  // namespace
+
+MINMAXINFO askMinMaxInfo(WindowRecord *window) {
+    HWND hwnd = window->handle;
+    MINMAXINFO info = defaultMinMaxInfo();
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    window = findWindow(hwnd);
+    if (!window)
+        return info;
+    int minWidth = info.ptMinTrackSize.x > FRAME_WIDTH ? info.ptMinTrackSize.x - FRAME_WIDTH : 0;
+    int minHeight = info.ptMinTrackSize.y > FRAME_HEIGHT ? info.ptMinTrackSize.y - FRAME_HEIGHT : 0;
+    if (minWidth != window->minClientWidth || minHeight != window->minClientHeight) {
+        window->minClientWidth = minWidth;
+        window->minClientHeight = minHeight;
+        backend().sizeLimitsChanged(window);
+    }
+    return info;
+}
+
+void clampToSizeLimits(WindowRecord *window, const MINMAXINFO &limits) {
+    LONG width = clampLength(window->outer.right - window->outer.left, limits.ptMinTrackSize.x,
+                             limits.ptMaxTrackSize.x);
+    LONG height = clampLength(window->outer.bottom - window->outer.top, limits.ptMinTrackSize.y,
+                              limits.ptMaxTrackSize.y);
+    window->outer.right = window->outer.left + width;
+    window->outer.bottom = window->outer.top + height;
+}
+
+RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
+    HWND hwnd = window->handle;
+    LONG width = wanted.right - wanted.left;
+    LONG height = wanted.bottom - wanted.top;
+    bool sizing = !(flags & SWP_NOSIZE) && (width != window->outer.right - window->outer.left ||
+                                            height != window->outer.bottom - window->outer.top);
+    bool moving = !(flags & SWP_NOMOVE) && (wanted.left != window->outer.left || wanted.top != window->outer.top);
+    if (!sizing && !moving)
+        return window->outer;
+    if (sizing) {
+        MINMAXINFO limits = askMinMaxInfo(window);
+        width = clampLength(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
+        height = clampLength(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+    }
+    UINT asked = (sizing ? 0 : SWP_NOSIZE) | (moving ? 0 : SWP_NOMOVE) | LAYER_SWP_NOZORDER;
+    WINDOWPOS pos = {hwnd, nullptr, wanted.left, wanted.top, width, height, asked};
+    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    window = findWindow(hwnd);
+    if (!window)
+        return wanted;
+    if (sizing)
+        setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
+    if (applyPlacement(window, pos)) {
+        pos.x = window->outer.left;
+        pos.y = window->outer.top;
+        pos.cx = window->outer.right - window->outer.left;
+        pos.cy = window->outer.bottom - window->outer.top;
+        SendMessageW(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+        window = findWindow(hwnd);
+    }
+    return window ? window->outer : wanted;
+}
+
+bool probeSizeLock(WindowRecord *window) {
+    HWND hwnd = window->handle;
+    WINDOWPOS pos = {hwnd,
+                     nullptr,
+                     window->outer.left,
+                     window->outer.top,
+                     window->outer.right - window->outer.left,
+                     window->outer.bottom - window->outer.top,
+                     LAYER_SWP_NOZORDER};
+    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    window = findWindow(hwnd);
+    if (!window)
+        return false;
+    setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
+    return window->sizeLocked;
+}
+
+void setIconic(WindowRecord *window, bool iconic) {
+    if (window->iconic == iconic)
+        return;
+    window->iconic = iconic;
+    invalidateClient(window, nullptr, true);
+    SendMessageW(window->handle, WM_SIZE, static_cast<WPARAM>(sizeKind(*window)),
+                 MAKELPARAM(clientWidth(*window), clientHeight(*window)));
+}
+
+void setMaximized(WindowRecord *window, bool maximized) {
+    window->maximized = maximized;
+}
+
+// Part of DefWindowProcW: what WM_WINDOWPOSCHANGED means for the procedure.
+LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !pos)
+        return 0;
+    if (!(pos->flags & SWP_NOMOVE))
+        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(window->outer.left + FRAME_LEFT, window->outer.top + FRAME_TOP));
+    window = findWindow(hwnd);
+    if (window && !(pos->flags & SWP_NOSIZE))
+        SendMessageW(hwnd, WM_SIZE, static_cast<WPARAM>(sizeKind(*window)),
+                     MAKELPARAM(clientWidth(*window), clientHeight(*window)));
+    return 0;
+}
