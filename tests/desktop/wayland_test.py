@@ -11,7 +11,7 @@ XDG_RUNTIME_DIR and socket).
   geometry-scale2  the same on an output of scale 2: the sizes stay logical.
   copy      weston's X11 backend inside Xvfb, so xdotool can click: the copy
             button's text is read back with wl-paste, while the program runs.
-  keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x6,
+  keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x7,
             Down x5, Right x4, Return), and the copy button's report read
             with wl-paste has it as the primary.
   minimise  the same nested weston, with a title bar layout that has a
@@ -44,7 +44,7 @@ COPY_BUTTON = (483, 63)
 FIRST_LINE = "Swatchery\r\nPrimary Shade:#2196F3"
 # Blue 400 picked from the keyboard.
 KEYS_FIRST_LINE = "Swatchery\r\nPrimary Shade:#42A5F5"
-KEYS_TO_BLUE_400 = ["Tab"] * 6 + ["Down"] * 5 + ["Right"] * 4 + ["Return"]
+KEYS_TO_BLUE_400 = ["Tab"] * 7 + ["Down"] * 5 + ["Right"] * 4 + ["Return"]
 # A point on the header's banner, where a click picks nothing.
 BANNER = (200, 40)
 # The title bar buttons of GTK's default theme, from the window geometry's
