@@ -96,7 +96,9 @@ bool readCommandLine(int *argc, char ***argv, int *exitCode) {
         return false;
     }
     if (*argc > 1) {
-        char *message = g_strdup_printf("unexpected argument \"%s\" (the program takes none)", (*argv)[1]);
+        // GLib keeps a "--" before arguments that look like options.
+        const char *argument = (*argv)[std::strcmp((*argv)[1], "--") == 0 && *argc > 2 ? 2 : 1];
+        char *message = g_strdup_printf("unexpected argument \"%s\" (the program takes none)", argument);
         wrongUsage(name, message);
         g_free(message);
         *exitCode = 2;

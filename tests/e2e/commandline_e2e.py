@@ -98,7 +98,7 @@ def no_display_cases(scratch):
     empty_runtime = os.path.join(scratch, "runtime")
     os.mkdir(empty_runtime, 0o700)
     return [
-        ("nothing set", [], {}, ["WAYLAND_DISPLAY", "DISPLAY", "not set"], ["XDG_RUNTIME_DIR"]),
+        ("nothing set", [], {}, ["neither WAYLAND_DISPLAY", "DISPLAY", "is set"], ["XDG_RUNTIME_DIR"]),
         ("Wayland without a runtime folder", [], {"WAYLAND_DISPLAY": "wayland-0"},
          ["XDG_RUNTIME_DIR", '"wayland-0"', f"/run/user/{os.getuid()}"], ["WAYLAND_DISPLAY is not set"]),
         ("neither answers", [], {"WAYLAND_DISPLAY": "wayland-none", "XDG_RUNTIME_DIR": empty_runtime,
