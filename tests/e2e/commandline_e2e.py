@@ -138,7 +138,10 @@ def case_offscreen(binary):
 def case_gtk_display(binary):
     xsession.run_in_own_server(always=True)
     display = os.environ["DISPLAY"]
-    program = start(binary, ["--display", display], stdout=subprocess.DEVNULL)
+    # No session bus runs here, so GTK's accessibility bridge could only fail to
+    # connect (and leaks its start-up strings when it does, which the sanitizer
+    # lane would report).
+    program = start(binary, ["--display", display], stdout=subprocess.DEVNULL, NO_AT_BRIDGE="1")
     window = xsession.find_window(program)
     if not xsession.window_name(window):
         fail("the window on the --display has no title")
