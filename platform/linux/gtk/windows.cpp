@@ -12,7 +12,8 @@
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
-//   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical
+//   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical;
+//       a picture the X server refuses is made in the program's memory instead
 //   [X] the class icons (large and small) as the window's icon list
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/linux/user/windowrecords.h"
 
 #include <gdk/gdkwayland.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -148,8 +150,9 @@ void scaleChanged(GObject *, GParamSpec *, gpointer data) {
     WindowRecord *window = windowOfData(data);
     if (!window || window->destroying || window->scale == gtkDeviceScale(window))
         return;
-    allocatePicture(window);
-    invalidateClient(window, nullptr, true);
+    // Without a picture at the new scale the one at the old scale goes on showing.
+    if (allocatePicture(window))
+        invalidateClient(window, nullptr, true);
 }
 
 gboolean probeLock(gpointer data) {
@@ -375,18 +378,29 @@ void gtkSystemCommand(WindowRecord *window, UINT command) {
 
 // The client picture lives with the display server where it can (an X
 // pixmap): the pixels are wanted there anyway, and the program keeps its own
-// copy of the screen in its back buffer.
+// copy of the screen in its back buffer. An X server short of memory refuses
+// the pixmap (BadAlloc, which GDK would end the process for): the picture is
+// then made in our memory.
 cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, int scale) {
     GtkNativeWindow *native = nativeOf(window);
-    if (!native)
+    if (!native || !pictureFits(width, height, scale))
         return nullptr;
     gtk_widget_realize(native->window);
     GdkWindow *target = gtk_widget_get_window(native->window);
     if (!target || gdk_window_get_scale_factor(target) != scale)
         return nullptr;
+    GdkDisplay *display = gdk_window_get_display(target);
+    bool x11 = GDK_IS_X11_DISPLAY(display);
+    if (x11)
+        gdk_x11_display_error_trap_push(display);
     cairo_surface_t *picture = gdk_window_create_similar_surface(target, CAIRO_CONTENT_COLOR, width, height);
-    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+    bool refused = x11 && gdk_x11_display_error_trap_pop(display) != 0;
+    if (refused || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        if (x11)
+            gdk_x11_display_error_trap_push(display);
         cairo_surface_destroy(picture);
+        if (x11)
+            gdk_x11_display_error_trap_pop_ignored(display);
         return nullptr;
     }
     return picture;
