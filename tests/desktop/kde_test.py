@@ -82,7 +82,9 @@ class KWin:
         with open(os.path.join(config, "kwinrc"), "w") as kwinrc:
             kwinrc.write(KWIN_CONFIG)
         self.socket = f"swatchery-kwin-{os.getpid()}"
+        # Caches and data too, so KWin's icon and service caches stay out of the user's home.
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=config,
+                        XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
                         WAYLAND_DISPLAY=self.socket,
                         DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(scratch, 'no-bus')}")
         self.log = open(os.path.join(scratch, "kwin.log"), "w")
