@@ -7,6 +7,8 @@
 //   [X] GetCursorPos: screen coordinates
 //   [X] ClientToScreen, ScreenToClient: the backend's client origin, or the outer
 //       rectangle less the frame
+//   [X] GetDpiForWindow (found through GetProcAddress): the window's DPI, the
+//       system DPI unless a test moved the window to a monitor of another
 //   [ ] other SPI_ actions and metrics (0 or FALSE)
 #include "platform/linux/user/windowrecords.h"
 
@@ -42,6 +44,11 @@ int GetSystemMetrics(int index) {
     default:
         return 0;
     }
+}
+
+UINT WINAPI layerGetDpiForWindow(HWND hwnd) {
+    WindowRecord *window = findWindow(hwnd);
+    return window ? static_cast<UINT>(window->dpi) : 0;
 }
 
 BOOL GetCursorPos(LPPOINT point) {

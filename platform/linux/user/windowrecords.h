@@ -28,7 +28,6 @@ enum {
 enum {
     LAYER_MK_SHIFT = 0x0004,
     LAYER_MK_CONTROL = 0x0008,
-    LAYER_SWP_NOZORDER = 0x0004,
     LAYER_SIZE_RESTORED = 0,
     LAYER_SIZE_MINIMIZED = 1,
     LAYER_SIZE_MAXIMIZED = 2,
@@ -88,6 +87,8 @@ struct WindowRecord {
     bool iconic = false;
     bool maximized = false;
     bool destroying = false;
+    // The DPI of the monitor the window is on, as GetDpiForWindow reports it.
+    int dpi = 96;
     // The client picture: what the window shows, at device scale.
     cairo_surface_t *picture = nullptr;
     int scale = 1;
@@ -158,6 +159,10 @@ bool probeSizeLock(WindowRecord *window);
 LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos);
 void setIconic(WindowRecord *window, bool iconic);
 void setMaximized(WindowRecord *window, bool maximized);
+
+// Display scale (metrics.cpp). GetDpiForWindow, which a program finds with
+// GetProcAddress: the window's DPI, 0 for a bad handle.
+UINT WINAPI layerGetDpiForWindow(HWND hwnd);
 
 // Client pictures and painting (painting.cpp).
 void allocatePicture(WindowRecord *window);

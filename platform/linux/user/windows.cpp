@@ -1,7 +1,8 @@
 // Window classes and top-level windows: the records both backends share.
 //   [X] RegisterClassExW: procedure, class styles, icons; names compared without case
 //   [X] CreateWindowExW: top-level windows, outer size through the frame metrics,
-//       WM_GETMINMAXINFO, WM_NCCREATE and WM_CREATE sent while it runs, WS_VISIBLE
+//       WM_GETMINMAXINFO, WM_NCCREATE and WM_CREATE sent while it runs, WS_VISIBLE;
+//       a new window has the system DPI (GetDeviceCaps LOGPIXELSX)
 //   [X] DestroyWindow: WM_DESTROY then WM_NCDESTROY; timers and DCs of the window go
 //   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows;
 //       WM_SHOWWINDOW, and the whole client area becomes invalid when shown
@@ -158,6 +159,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     window->style = style & ~static_cast<DWORD>(WS_VISIBLE);
     window->title = windowName ? windowName : L"";
     window->outer = {x, y, x + width, y + height};
+    window->dpi = systemDpi();
     layer.windows.push_back(std::move(record));
     HWND hwnd = window->handle;
 
