@@ -51,6 +51,8 @@ struct MainWindow {
     HWND hwnd = nullptr;
     HINSTANCE hinstance = nullptr;
     int32_t language = 0;
+    // The DPI the screen is drawn for (screen/dpi.h): 96 is 100 %.
+    int32_t dpi = 96;
     GrowableArray<ScreenElement> elements;
     int32_t elementCount = 0;
 

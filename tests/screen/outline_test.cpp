@@ -49,9 +49,9 @@ TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
         SCOPED_TRACE(oc.name);
         TestSurface surface(24, 20, GROUND);
         if (oc.triple)
-            drawTripleOutline(oc.rect, surface.dc(), oc.colors[0], oc.colors[1], oc.colors[2]);
+            drawTripleOutline(oc.rect, surface.dc(), 96, oc.colors[0], oc.colors[1], oc.colors[2]);
         else
-            drawDoubleOutline(oc.rect, surface.dc(), oc.colors[0]);
+            drawDoubleOutline(oc.rect, surface.dc(), 96, oc.colors[0]);
         for (int y = 0; y < surface.height(); y++)
             for (int x = 0; x < surface.width(); x++) {
                 const int ring = ringOf(oc.rect, x, y);

@@ -46,7 +46,7 @@ TEST_F(PaintTest, opaqueBackgroundCoversExactlyTheRect) {
         SCOPED_TRACE(kind);
         TestSurface surface(24, 20, GROUND);
         ScreenElement element = makeElement(kind, 3, 4, 10, 5, 0x00C000);
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), 96);
         for (int y = 0; y < surface.height(); y++)
             for (int x = 0; x < surface.width(); x++)
                 ASSERT_EQ(surface.pixel(x, y), inside(element.rect, x, y) ? 0x00C000u : GROUND)
@@ -74,7 +74,7 @@ TEST_F(PaintTest, hiddenOrTransparentElementsFillNothing) {
         ScreenElement element = makeElement(c.kind, 10, 10, 50, 50, c.background);
         element.visible = c.visible;
         setElementText(&element, c.text);
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), 96);
         EXPECT_EQ(surface.pixels(), std::vector<COLORREF>(70 * 70, GROUND));
         setElementText(&element, nullptr);
     }
@@ -91,7 +91,7 @@ TEST_F(PaintTest, textNeedsAWidthAboveFifteen) {
         TestSurface surface(40, 30, WHITE);
         ScreenElement element = makeElement(Panel, 2, 2, c.width, 20, NONE);
         setElementText(&element, L"WWWW");
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), 96);
         const RECT ink = inkBounds(surface, WHITE);
         EXPECT_EQ(ink.right > ink.left, c.inked);
         setElementText(&element, nullptr);
@@ -102,7 +102,7 @@ TEST_F(PaintTest, textOnTransparentActionButtonStillDrawn) {
     TestSurface surface(70, 70, WHITE);
     ScreenElement element = makeElement(ActionButton, 10, 10, 50, 50, NONE);
     setElementText(&element, L"WWWW");
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
     const RECT ink = inkBounds(surface, WHITE);
     EXPECT_GT(ink.right, ink.left);
     setElementText(&element, nullptr);
@@ -118,7 +118,7 @@ TEST_F(PaintTest, pressedMovesOnlyTheTextOnePixelRightAndDown) {
         element.textInsets = {2, 2, 2, 2};
         element.pressed = pressed;
         setElementText(&element, L"Mix");
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), 96);
         EXPECT_EQ(surface.pixel(5, 5), background);
         EXPECT_EQ(surface.pixel(54, 24), background);
         EXPECT_EQ(surface.pixel(4, 5), GROUND);
@@ -154,7 +154,7 @@ TEST_F(PaintTest, textTakesTheElementsColourAndGivesTheFontBack) {
     element.font = large;
     element.textColor = red;
     setElementText(&element, L"HH");
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
 
     int solid = 0;
     for (COLORREF p : surface.pixels())
@@ -171,7 +171,7 @@ TEST_F(PaintTest, actionButtonDrawsDiscShadowAndPlus) {
     const COLORREF accent = 0x3050C0;
     TestSurface surface(90, 90, GROUND);
     ScreenElement element = makeElement(ActionButton, 20, 20, 50, 50, accent);
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
 
     const RECT horizontal = {39, 44, 51, 46};
     const RECT vertical = {44, 39, 46, 51};
@@ -212,7 +212,7 @@ TEST_F(PaintTest, actionButtonDrawsDiscShadowAndPlus) {
 TEST_F(PaintTest, narrowActionButtonTruncatesTheBarOffsetTowardZero) {
     TestSurface surface(40, 40, GROUND);
     ScreenElement element = makeElement(ActionButton, 20, 10, 5, 20, 0x3050C0);
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
     const int barTop = 10 + (20 - 2) / 2;
     EXPECT_NE(surface.pixel(16, barTop), WHITE);
     EXPECT_EQ(surface.pixel(17, barTop), WHITE);
@@ -226,7 +226,7 @@ TEST_F(PaintTest, measuringIgnoresFormatFlagsAndAddsInsets) {
     setElementText(&plain, L"Primary Shade");
     int plainWidth = -1;
     int plainHeight = -1;
-    measureElementText(screen, &plain, &plainWidth, &plainHeight);
+    measureElementText(screen, &plain, 96, &plainWidth, &plainHeight);
     EXPECT_GT(plainWidth, 0);
     EXPECT_GT(plainHeight, 0);
 
@@ -241,14 +241,14 @@ TEST_F(PaintTest, measuringIgnoresFormatFlagsAndAddsInsets) {
         other.textInsets = {2, 3, 4, 5};
         int width = -1;
         int height = -1;
-        measureElementText(screen, &other, &width, &height);
+        measureElementText(screen, &other, 96, &width, &height);
         EXPECT_EQ(width, plainWidth + 6);
         EXPECT_EQ(height, plainHeight + 8);
         setElementText(&other, nullptr);
     }
 
     int heightOnly = -1;
-    measureElementText(screen, &plain, nullptr, &heightOnly);
+    measureElementText(screen, &plain, 96, nullptr, &heightOnly);
     EXPECT_EQ(heightOnly, plainHeight);
     setElementText(&plain, nullptr);
     ReleaseDC(nullptr, screen);
@@ -260,7 +260,7 @@ TEST_F(PaintTest, measuringWithoutTextGivesTheInsetsAlone) {
     // No DC at all: without text there is nothing to measure and no font to select.
     int width = -1;
     int height = -1;
-    measureElementText(nullptr, &element, &width, &height);
+    measureElementText(nullptr, &element, 96, &width, &height);
     EXPECT_EQ(width, 6);
     EXPECT_EQ(height, 8);
 }
