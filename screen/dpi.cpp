@@ -20,7 +20,7 @@ FARPROC findUser32Function(const char *name) {
 // Per-monitor DPI came with Windows 10 1607; before it every window has the system DPI.
 int windowDpi(HWND hwnd) {
     typedef UINT(WINAPI * GetDpiForWindowCall)(HWND);
-    FARPROC found = findUser32Function("GetDpiForWindow");
+    FARPROC found = hwnd ? findUser32Function("GetDpiForWindow") : nullptr;
     UINT dpi = found ? reinterpret_cast<GetDpiForWindowCall>(reinterpret_cast<void *>(found))(hwnd) : 0;
     if (dpi > 0)
         return static_cast<int>(dpi);

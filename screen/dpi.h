@@ -17,5 +17,6 @@ int scaleForDpi(const MainWindow &window, int value);
 // where the system does not have it.
 FARPROC findUser32Function(const char *name);
 // The DPI of the monitor a window is on: GetDpiForWindow where the system has
-// it, otherwise the system DPI (GetDeviceCaps LOGPIXELSY of the screen).
+// it, otherwise (and for a null window) the system DPI, GetDeviceCaps
+// LOGPIXELSY of the screen.
 int windowDpi(HWND hwnd);

@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(SpinnerTest, initialisesForTheClientAreaAndDrawsFrameZero) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     EXPECT_EQ(spinner.window, window);
     EXPECT_EQ(spinner.width, CLIENT_WIDTH);
     EXPECT_EQ(spinner.height, CLIENT_HEIGHT);
@@ -130,7 +130,7 @@ TEST_F(SpinnerTest, initialisesForTheClientAreaAndDrawsFrameZero) {
 
 // Each frame shows frameIndex lit segments, then counts itself.
 TEST_F(SpinnerTest, advanceLightsOneMoreSegmentPerFrameClockwiseFromTheTop) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     for (int frame : {0, 5, 12}) {
         spinner.frameIndex = frame;
         advanceIntroSpinner(&spinner, source, nullptr);
@@ -140,7 +140,7 @@ TEST_F(SpinnerTest, advanceLightsOneMoreSegmentPerFrameClockwiseFromTheTop) {
 }
 
 TEST_F(SpinnerTest, advancePastTheLastFrameStartsTheRingOver) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     spinner.frameIndex = 13;
     advanceIntroSpinner(&spinner, source, nullptr);
     EXPECT_EQ(spinner.frameIndex, 1);
@@ -150,7 +150,7 @@ TEST_F(SpinnerTest, advancePastTheLastFrameStartsTheRingOver) {
 // The dimming goes over a fresh copy every frame: it never darkens further,
 // and what changed underneath shows in the next frame.
 TEST_F(SpinnerTest, everyFrameDimsAFreshSnapshotOfTheSource) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     advanceIntroSpinner(&spinner, source, nullptr);
     advanceIntroSpinner(&spinner, source, nullptr);
     EXPECT_TRUE(closeTo(readPixel(spinner.dc, 3, 3), dimmed(sourceColor)));
@@ -160,7 +160,7 @@ TEST_F(SpinnerTest, everyFrameDimsAFreshSnapshotOfTheSource) {
 }
 
 TEST_F(SpinnerTest, advanceCopiesTheFrameToTheWindowOnlyWhenGivenItsDC) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     HDC windowDC = GetDC(window);
     RECT all = {0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
     SetBkColor(windowDC, 0x000000);
@@ -176,7 +176,7 @@ TEST_F(SpinnerTest, advanceCopiesTheFrameToTheWindowOnlyWhenGivenItsDC) {
 }
 
 TEST_F(SpinnerTest, releaseClearsTheRecordButKeepsTheRingBoxAndIsHarmlessTwice) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     spinner.frameIndex = 4;
     releaseIntroSpinner(&spinner);
     releaseIntroSpinner(&spinner);
@@ -207,11 +207,11 @@ TEST_F(SpinnerTest, releaseOfANeverInitialisedRecordDoesNothing) {
 
 // Initialising again replaces the picture and starts from frame 0.
 TEST_F(SpinnerTest, initialisingTwiceStartsOverWithAFreshPicture) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     advanceIntroSpinner(&spinner, source, nullptr);
     advanceIntroSpinner(&spinner, source, nullptr);
     fillSource(0x0000FF);
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     EXPECT_EQ(spinner.frameIndex, 0);
     expectFrame(spinner.dc, 0, 0x0000FF);
 }
