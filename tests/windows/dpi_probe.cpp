@@ -6,6 +6,8 @@
 //                                    (0 unaware, 1 system, 2 per monitor), or
 //                                    "awareness unknown" on systems without the calls
 //   dpi_probe pixels CLASS X Y ...   "RRGGBB" for each client point, one a line
+//   dpi_probe picture CLASS          "picture W H": the size of the window's first
+//                                    picture control (SS_BITMAP), or "picture none"
 //   dpi_probe ink CLASS L T R B      "ink L T R B": the smallest box holding every
 //                                    pixel of the client rectangle (L, T, R, B) that
 //                                    differs from its top-left pixel by more than
@@ -47,6 +49,27 @@ static int printAwareness(HWND window) {
     }
     char line[32];
     snprintf(line, sizeof line, "awareness %d\n", static_cast<int>(awarenessOf(contextOf(window))));
+    writeOut(line);
+    return 0;
+}
+
+static BOOL CALLBACK findPicture(HWND child, LPARAM lParam) {
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP)
+        return TRUE;
+    *reinterpret_cast<HWND *>(lParam) = child;
+    return FALSE;
+}
+
+static int printPicture(HWND window) {
+    HWND picture = nullptr;
+    EnumChildWindows(window, findPicture, reinterpret_cast<LPARAM>(&picture));
+    RECT box = {};
+    if (!picture || !GetWindowRect(picture, &box)) {
+        writeOut("picture none\n");
+        return 0;
+    }
+    char line[64];
+    snprintf(line, sizeof line, "picture %ld %ld\n", box.right - box.left, box.bottom - box.top);
     writeOut(line);
     return 0;
 }
@@ -95,7 +118,7 @@ static int printInk(HWND window, RECT area) {
 int wmain(int argc, wchar_t **argv) {
     SetProcessDPIAware();
     if (argc < 3) {
-        writeOut("usage: dpi_probe outer|awareness|pixels|ink CLASS ...\n");
+        writeOut("usage: dpi_probe outer|awareness|picture|pixels|ink CLASS ...\n");
         return 2;
     }
     HWND window = findVisible(argv[2]);
@@ -107,10 +130,12 @@ int wmain(int argc, wchar_t **argv) {
         return printOuter(window);
     if (wcscmp(argv[1], L"awareness") == 0)
         return printAwareness(window);
+    if (wcscmp(argv[1], L"picture") == 0)
+        return printPicture(window);
     if (wcscmp(argv[1], L"pixels") == 0)
         return printPixels(window, argc - 3, argv + 3);
     if (wcscmp(argv[1], L"ink") == 0 && argc == 7)
         return printInk(window, RECT{_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])});
-    writeOut("usage: dpi_probe outer|awareness|pixels|ink CLASS ...\n");
+    writeOut("usage: dpi_probe outer|awareness|picture|pixels|ink CLASS ...\n");
     return 2;
 }

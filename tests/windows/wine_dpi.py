@@ -3,9 +3,9 @@
 keeps it (LogPixels in HKCU\\Control Panel\\Desktop: 144 is 150 %, 192 is
 200 %), in a prefix of its own: the window is per-monitor DPI aware and
 starts at 800 x 600 scaled, the palette cells show their colours at their
-scaled places, the hue name "Red" is drawn in the scaled font, and a click on
+scaled places, the hue name "Red" is drawn in the scaled font, a click on
 Indigo 700 at its scaled place, then on the copy button, gives the exact
-scheme report. The main window is read in physical pixels by the DPI probe,
+scheme report, and the About box shows the banner at the scaled size. The main window is read in physical pixels by the DPI probe,
 another Windows program in the same prefix.
 
 Usage: wine_dpi.py PROGRAM PROBE DPI_PROBE DPI PREFIX; exits with 77
@@ -19,8 +19,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
-from wine_e2e import (COPY_BUTTON, INDIGO_700, INDIGO_700_REPORT, MAIN_CLASS, SKIPPED, Wine, click_at,  # noqa: E402
-                      expect_clipboard, fail, wait_for, xsession)
+from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, INDIGO_700_REPORT, MAIN_CLASS, SKIPPED, Wine,  # noqa: E402
+                      click_at, expect_clipboard, expect_window, fail, key, wait_for, xsession)
 
 # Room for a 1600 x 1200 window.
 SCREEN = (2048, 1536)
@@ -70,8 +70,8 @@ class DpiProbe:
         self.wine = wine
         self.binary = binary
 
-    def read(self, *args):
-        return self.wine.run("wine", self.binary, args[0], MAIN_CLASS, *map(str, args[1:]),
+    def read(self, *args, window=MAIN_CLASS):
+        return self.wine.run("wine", self.binary, args[0], window, *map(str, args[1:]),
                              timeout=60).decode("utf-8").split()
 
 
@@ -129,6 +129,18 @@ def check_report(wine, origin, dpi):
     expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button at their scaled places")
 
 
+def check_about_banner(probe, dpi):
+    key("alt+slash")
+    expect_window(probe.wine, DIALOG_CLASS, "Alt+/ opened no dialog")
+    banner = probe.read("picture", window=DIALOG_CLASS)
+    key("Escape")
+    expect_window(probe.wine, DIALOG_CLASS, "Escape did not close the About dialog", present=False)
+    wanted = ["picture", str(scaled(450, dpi)), str(scaled(80, dpi))]
+    print(f"the About banner is {' '.join(banner[1:])} px")
+    if banner != wanted:
+        fail(f"the About banner is {' '.join(banner[1:])}, expected {' '.join(wanted[1:])}")
+
+
 def main():
     program_binary, probe_binary, dpi_probe_binary, dpi, prefix = sys.argv[1:6]
     dpi = int(dpi)
@@ -150,6 +162,7 @@ def main():
         check_cells(probe, dpi)
         check_caption(probe, dpi)
         check_report(wine, (x, y), dpi)
+        check_about_banner(probe, dpi)
         wine_e2e.check_exit(program)
     finally:
         wine.stop_server()
