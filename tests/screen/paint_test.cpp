@@ -80,18 +80,20 @@ TEST_F(PaintTest, hiddenOrTransparentElementsFillNothing) {
     }
 }
 
+// Thirty at 200 %.
 TEST_F(PaintTest, textNeedsAWidthAboveFifteen) {
     struct Case {
         int width;
+        int dpi;
         bool inked;
     };
-    const Case cases[] = {{15, false}, {16, true}};
+    const Case cases[] = {{15, 96, false}, {16, 96, true}, {30, 192, false}, {31, 192, true}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(testing::Message() << c.width << " at " << c.dpi);
         TestSurface surface(40, 30, WHITE);
         ScreenElement element = makeElement(Panel, 2, 2, c.width, 20, NONE);
         setElementText(&element, L"WWWW");
-        paintElement(&element, surface.dc(), 96);
+        paintElement(&element, surface.dc(), c.dpi);
         const RECT ink = inkBounds(surface, WHITE);
         EXPECT_EQ(ink.right > ink.left, c.inked);
         setElementText(&element, nullptr);
@@ -108,40 +110,45 @@ TEST_F(PaintTest, textOnTransparentActionButtonStillDrawn) {
     setElementText(&element, nullptr);
 }
 
+// Two pixels at 200 %.
 TEST_F(PaintTest, pressedMovesOnlyTheTextOnePixelRightAndDown) {
-    const COLORREF background = 0xE0E0E0;
-    RECT inks[2];
-    for (int pressed = 0; pressed < 2; pressed++) {
-        TestSurface surface(60, 30, GROUND);
-        ScreenElement element = makeElement(Button, 5, 5, 50, 20, background);
-        element.formatFlags = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER;
-        element.textInsets = {2, 2, 2, 2};
-        element.pressed = pressed;
-        setElementText(&element, L"Mix");
-        paintElement(&element, surface.dc(), 96);
-        EXPECT_EQ(surface.pixel(5, 5), background);
-        EXPECT_EQ(surface.pixel(54, 24), background);
-        EXPECT_EQ(surface.pixel(4, 5), GROUND);
-        EXPECT_EQ(surface.pixel(55, 25), GROUND);
+    for (int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        const int offset = dpi / 96;
+        const COLORREF background = 0xE0E0E0;
+        RECT inks[2];
+        for (int pressed = 0; pressed < 2; pressed++) {
+            TestSurface surface(60, 30, GROUND);
+            ScreenElement element = makeElement(Button, 5, 5, 50, 20, background);
+            element.formatFlags = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+            element.textInsets = {2, 2, 2, 2};
+            element.pressed = pressed;
+            setElementText(&element, L"Mix");
+            paintElement(&element, surface.dc(), dpi);
+            EXPECT_EQ(surface.pixel(5, 5), background);
+            EXPECT_EQ(surface.pixel(54, 24), background);
+            EXPECT_EQ(surface.pixel(4, 5), GROUND);
+            EXPECT_EQ(surface.pixel(55, 25), GROUND);
 
-        // Ink is whatever is neither the ground nor the button's own fill.
-        RECT ink = {60, 30, 0, 0};
-        for (int y = 0; y < 30; y++)
-            for (int x = 0; x < 60; x++) {
-                const COLORREF p = surface.pixel(x, y);
-                if (p == GROUND || p == background)
-                    continue;
-                ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
-                       std::max<LONG>(ink.bottom, y + 1)};
-            }
-        inks[pressed] = ink;
-        setElementText(&element, nullptr);
+            // Ink is whatever is neither the ground nor the button's own fill.
+            RECT ink = {60, 30, 0, 0};
+            for (int y = 0; y < 30; y++)
+                for (int x = 0; x < 60; x++) {
+                    const COLORREF p = surface.pixel(x, y);
+                    if (p == GROUND || p == background)
+                        continue;
+                    ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                           std::max<LONG>(ink.bottom, y + 1)};
+                }
+            inks[pressed] = ink;
+            setElementText(&element, nullptr);
+        }
+        ASSERT_GT(inks[0].right, inks[0].left);
+        EXPECT_EQ(inks[1].left, inks[0].left + offset);
+        EXPECT_EQ(inks[1].top, inks[0].top + offset);
+        EXPECT_EQ(inks[1].right, inks[0].right + offset);
+        EXPECT_EQ(inks[1].bottom, inks[0].bottom + offset);
     }
-    ASSERT_GT(inks[0].right, inks[0].left);
-    EXPECT_EQ(inks[1].left, inks[0].left + 1);
-    EXPECT_EQ(inks[1].top, inks[0].top + 1);
-    EXPECT_EQ(inks[1].right, inks[0].right + 1);
-    EXPECT_EQ(inks[1].bottom, inks[0].bottom + 1);
 }
 
 TEST_F(PaintTest, textTakesTheElementsColourAndGivesTheFontBack) {
@@ -208,6 +215,29 @@ TEST_F(PaintTest, actionButtonDrawsDiscShadowAndPlus) {
         EXPECT_EQ(surface.pixel(p.x, p.y), GROUND) << "clear at " << p.x << ", " << p.y;
 }
 
+// At 200 % the button of 100 x 100 at (20, 20) has bars of 24 x 4 and a
+// shadow twice as wide: still there six pixels out, gone at ten.
+TEST_F(PaintTest, actionButtonAt200PercentHasItsPlusAndShadowScaled) {
+    const COLORREF accent = 0x3050C0;
+    TestSurface surface(140, 140, GROUND);
+    ScreenElement element = makeElement(ActionButton, 20, 20, 100, 100, accent);
+    paintElement(&element, surface.dc(), 192);
+
+    const RECT horizontal = {58, 68, 82, 72};
+    const RECT vertical = {68, 58, 72, 82};
+    for (int y = 54; y < 86; y++)
+        for (int x = 54; x < 86; x++) {
+            const bool onPlus = inside(horizontal, x, y) || inside(vertical, x, y);
+            ASSERT_EQ(surface.pixel(x, y) == WHITE, onPlus) << "at " << x << ", " << y;
+        }
+    const POINT shadowed[] = {{14, 70}, {125, 70}, {70, 14}, {70, 125}};
+    for (POINT p : shadowed)
+        EXPECT_LT(GetRValue(surface.pixel(p.x, p.y)), GetRValue(GROUND)) << "shadow at " << p.x << ", " << p.y;
+    const POINT clear[] = {{10, 70}, {129, 70}, {70, 10}, {70, 129}};
+    for (POINT p : clear)
+        EXPECT_EQ(surface.pixel(p.x, p.y), GROUND) << "clear at " << p.x << ", " << p.y;
+}
+
 // With w = 5, (5 - 12) / 2 truncates to -3: the bar starts three pixels left of x.
 TEST_F(PaintTest, narrowActionButtonTruncatesTheBarOffsetTowardZero) {
     TestSurface surface(40, 40, GROUND);
@@ -254,15 +284,22 @@ TEST_F(PaintTest, measuringIgnoresFormatFlagsAndAddsInsets) {
     ReleaseDC(nullptr, screen);
 }
 
+// The insets are kept at 96 DPI and scaled one by one: 2 + 4 and 3 + 5 at 150 % are 3 + 6 and 5 + 8.
 TEST_F(PaintTest, measuringWithoutTextGivesTheInsetsAlone) {
-    ScreenElement element = makeElement(Button, 0, 0, 0, 0, NONE);
-    element.textInsets = {2, 3, 4, 5};
-    // No DC at all: without text there is nothing to measure and no font to select.
-    int width = -1;
-    int height = -1;
-    measureElementText(nullptr, &element, 96, &width, &height);
-    EXPECT_EQ(width, 6);
-    EXPECT_EQ(height, 8);
+    struct Case {
+        int dpi, width, height;
+    };
+    for (Case c : {Case{96, 6, 8}, Case{144, 9, 13}, Case{192, 12, 16}}) {
+        SCOPED_TRACE(c.dpi);
+        ScreenElement element = makeElement(Button, 0, 0, 0, 0, NONE);
+        element.textInsets = {2, 3, 4, 5};
+        // No DC at all: without text there is nothing to measure and no font to select.
+        int width = -1;
+        int height = -1;
+        measureElementText(nullptr, &element, c.dpi, &width, &height);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
 }
 
 }  // namespace

@@ -87,21 +87,22 @@ protected:
         ExtTextOutW(source, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
     }
 
-    // Checks both rings of a frame in which the first `lit` segments are lit.
-    void expectFrame(HDC dc, int lit, COLORREF ground) {
+    // Checks both rings of a frame in which the first `lit` segments are lit;
+    // scale is the display scale the ring was drawn at, 1 for 100 %.
+    void expectFrame(HDC dc, int lit, COLORREF ground, double scale = 1) {
         for (int k = 0; k < 12; k++) {
             SCOPED_TRACE(::testing::Message() << "segment " << k << " with " << lit << " lit");
-            POINT outer = segmentPoint(k, 90);
-            POINT inner = segmentPoint(k, 70);
+            POINT outer = segmentPoint(k, 90 * scale);
+            POINT inner = segmentPoint(k, 64 * scale);
             EXPECT_TRUE(closeTo(readPixel(dc, outer.x, outer.y), k < lit ? OUTER_LIT[k] : OUTER_GREY));
             EXPECT_TRUE(closeTo(readPixel(dc, inner.x, inner.y), k < lit ? INNER_LIT[k] : INNER_GREY));
         }
         EXPECT_TRUE(closeTo(readPixel(dc, CENTRE_X, CENTRE_Y), 0xFFFFFF));
-        EXPECT_TRUE(closeTo(readPixel(dc, CENTRE_X + 50, CENTRE_Y), 0xFFFFFF));
+        EXPECT_TRUE(closeTo(readPixel(dc, CENTRE_X + static_cast<int>(50 * scale), CENTRE_Y), 0xFFFFFF));
         EXPECT_TRUE(closeTo(readPixel(dc, 3, 3), dimmed(ground)));
         EXPECT_TRUE(closeTo(readPixel(dc, CLIENT_WIDTH - 1, CLIENT_HEIGHT - 1), dimmed(ground)));
         // Just outside the outer ring, the dimmed picture.
-        POINT beyond = segmentPoint(0, 104);
+        POINT beyond = segmentPoint(0, 104 * scale);
         EXPECT_TRUE(closeTo(readPixel(dc, beyond.x, beyond.y), dimmed(ground)));
     }
 
@@ -112,6 +113,18 @@ protected:
     COLORREF sourceColor = 0x3060C0;
     IntroSpinner spinner = {};
 };
+
+// At 125 % the ring is 250 pixels across, its bands and disc scaled alike.
+TEST_F(SpinnerTest, atAnotherScaleTheWholeRingIsScaled) {
+    initIntroSpinner(&spinner, window, source, 120);
+    EXPECT_EQ(spinner.ringX, 75);
+    EXPECT_EQ(spinner.ringY, 25);
+    EXPECT_EQ(spinner.ringWidth, 250);
+    EXPECT_EQ(spinner.ringHeight, 250);
+    spinner.frameIndex = 5;
+    advanceIntroSpinner(&spinner, source, nullptr);
+    expectFrame(spinner.dc, 5, sourceColor, 1.25);
+}
 
 TEST_F(SpinnerTest, initialisesForTheClientAreaAndDrawsFrameZero) {
     initIntroSpinner(&spinner, window, source, 96);

@@ -1,7 +1,8 @@
 // Test control of the offscreen backend (control.h): clock, synthetic input
 // through the shared input path, and reading windows back.
 //   [X] clock, local time, clock limit, scheduled test actions, device scale, screen and work area
-//   [X] the system DPI, and WM_DPICHANGED for a window moved to a monitor of another DPI
+//   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
+//       window moved to a monitor of another DPI
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
 //   [X] outer rectangles, pixels and PNG files of windows and DCs
 #include "platform/linux/offscreen/control.h"
@@ -82,6 +83,10 @@ void offscreenSetDeviceScale(int scale) {
 
 void offscreenSetDpi(int dpi) {
     setSystemDpi(dpi);
+}
+
+void offscreenSetMonitorDpi(int dpi) {
+    windowLayer().monitorDpi = dpi > 0 ? dpi : 0;
 }
 
 void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested) {

@@ -44,6 +44,9 @@ void offscreenSetDeviceScale(int scale);
 // 192 for 200 %): GetDeviceCaps LOGPIXELSX and LOGPIXELSY from now on, and
 // GetDpiForWindow of windows created afterwards.
 void offscreenSetDpi(int dpi);
+// The DPI of the monitor new windows open on, when it differs from the system
+// DPI (the user changed the scale and did not sign in again); 0: the system DPI.
+void offscreenSetMonitorDpi(int dpi);
 // The window reaches a monitor of another DPI: GetDpiForWindow reports dpi
 // from now on, and the window gets WM_DPICHANGED with the outer rectangle the
 // system suggests, as a per-monitor aware window does on Windows.

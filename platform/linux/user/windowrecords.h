@@ -135,6 +135,8 @@ struct WindowLayer {
     BYTE heldModifiers = 0;
     cairo_surface_t *screenSurface = nullptr;
     std::vector<HDC> screenDCs;
+    // The DPI new windows get when their monitor's differs from the system DPI; 0: the system DPI.
+    int monitorDpi = 0;
 };
 
 WindowLayer &windowLayer();
