@@ -103,6 +103,10 @@ struct MainWindow {
     int32_t backWidth = 0;
     int32_t backHeight = 0;
 
+    // The window's own icons, when its DPI is not the system's (shell/windowicons.h).
+    HICON largeIcon = nullptr;
+    HICON smallIcon = nullptr;
+
     HDC bannerDC = nullptr;
     HBITMAP bannerBitmap = nullptr;
     HBITMAP textureBitmap = nullptr;

@@ -15,6 +15,7 @@
 #include "screen/palettegrid.h"
 #include "shell/backbuffer.h"
 #include "shell/program.h"
+#include "shell/windowicons.h"
 #include "shell/windowproc.h"
 
 // Filled from the string table before the class is registered.
@@ -133,6 +134,7 @@ bool createMainWindow(HINSTANCE instance, MainWindow &window) {
         place = startPlacement(window.dpi);
         SetWindowPos(window.hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        updateWindowIcons(window);
     }
     buildStartScreen(window);
     return true;

@@ -20,6 +20,7 @@
 #include "shell/copymenu.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
+#include "shell/windowicons.h"
 
 enum {
     INTRO_FRAME_MS = 60,
@@ -66,6 +67,7 @@ static LRESULT onDpiChanged(MainWindow &window, WPARAM wParam, LPARAM lParam) {
         endIntro(window);
     }
     setScreenDpi(window, LOWORD(wParam));
+    updateWindowIcons(window);
     const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
     if (suggested)
         SetWindowPos(window.hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

@@ -137,6 +137,15 @@ TEST(LoadIcon, failsForWhatIsNoIcon) {
     EXPECT_EQ(pixbufOfIcon(reinterpret_cast<HICON>(&notAnIcon)), nullptr);
 }
 
+TEST(DestroyIcon, freesALoadedIconOnce) {
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, 24, 24, LR_DEFAULTCOLOR));
+    ASSERT_NE(pixbufOfIcon(icon), nullptr);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(pixbufOfIcon(icon), nullptr) << "no longer one of ours";
+    EXPECT_FALSE(DestroyIcon(icon));
+    EXPECT_FALSE(DestroyIcon(nullptr));
+}
+
 int systemIconSize() {
     int size = GetSystemMetrics(SM_CXICON);
     return size > 0 ? size : 32;

@@ -1,13 +1,15 @@
 // The program at display scales above 100 %: the window starts at its scaled
 // size, clicks at scaled places pick their cells, the captions grow with the
-// fonts, and WM_DPICHANGED moves the window to the suggested rectangle and
-// draws everything again at the new scale, with nothing left behind.
+// fonts, WM_DPICHANGED moves the window to the suggested rectangle and draws
+// everything again at the new scale, with nothing left behind, and the
+// window's icons have the sizes of its scale.
 #include "program_fixture.h"
 
 #include <string>
 
 #include "platform/linux/gdi/gdistate.h"
 #include "platform/linux/offscreen/copycontrol.h"
+#include "platform/linux/user/resources.h"
 #include "screen/dpi.h"
 #include "shell/windowproc.h"
 
@@ -42,6 +44,7 @@ protected:
     void beforeStart() override {
         offscreenSetScreenArea(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2120});
         offscreenSetDpi(startDpi);
+        offscreenSetMonitorDpi(monitorDpi);
     }
 
     void restartAt(int dpi) {
@@ -73,7 +76,15 @@ protected:
         return pixels;
     }
 
+    // The width of the icon the window shows, of the kind asked for.
+    int iconWidth(WPARAM kind) {
+        HICON icon = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, kind, 0));
+        GdkPixbuf *picture = pixbufOfIcon(icon);
+        return picture ? gdk_pixbuf_get_width(picture) : 0;
+    }
+
     int startDpi = BASE_DPI;
+    int monitorDpi = 0;
 };
 
 TEST_F(DpiTest, theWindowStartsAtItsScaledSizeAndClicksAtScaledPlacesPickTheirCells) {
@@ -169,6 +180,25 @@ TEST_F(DpiTest, backAtTheFirstScaleNothingIsLeftOfTheOther) {
     EXPECT_EQ(mainWindow.dpi, 96);
     EXPECT_TRUE(wholePicture() == before) << "the picture differs from the one at the start";
     EXPECT_EQ(gdiState().live.size(), objects);
+}
+
+// The class's icons fit the system DPI; a window on a monitor of another
+// scale gets icons of that scale's sizes, and gives them up when it is back.
+TEST_F(DpiTest, theWindowsIconsHaveTheSizesOfItsScale) {
+    EXPECT_EQ(iconWidth(ICON_BIG), 32);
+    EXPECT_EQ(iconWidth(ICON_SMALL), 16);
+    monitorDpi = 144;
+    restartAt(BASE_DPI);
+    EXPECT_EQ(iconWidth(ICON_BIG), 48);
+    EXPECT_EQ(iconWidth(ICON_SMALL), 24);
+    const RECT outer = offscreenWindowRect(hwnd);
+    offscreenChangeWindowDpi(hwnd, 192, RECT{outer.left, outer.top, outer.left + 1600, outer.top + 1200});
+    EXPECT_EQ(iconWidth(ICON_BIG), 64);
+    EXPECT_EQ(iconWidth(ICON_SMALL), 32);
+    offscreenChangeWindowDpi(hwnd, 96, RECT{outer.left, outer.top, outer.left + 800, outer.top + 600});
+    EXPECT_EQ(iconWidth(ICON_BIG), 32);
+    EXPECT_EQ(iconWidth(ICON_SMALL), 16);
+    EXPECT_EQ(mainWindow.largeIcon, nullptr) << "the window's own icons are freed";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //       rectangle less the frame
 //   [X] GetDpiForWindow (found through GetProcAddress): the window's DPI, the
 //       system DPI unless a test moved the window to a monitor of another
+//   [X] GetSystemMetricsForDpi (found the same way): the icon sizes at that DPI
 //   [ ] other SPI_ actions and metrics (0 or FALSE)
 #include "platform/linux/user/windowrecords.h"
 
@@ -44,6 +45,12 @@ int GetSystemMetrics(int index) {
     default:
         return 0;
     }
+}
+
+int WINAPI layerGetSystemMetricsForDpi(int index, UINT dpi) {
+    const int value = GetSystemMetrics(index);
+    const bool iconSize = index == SM_CXICON || index == SM_CYICON || index == SM_CXSMICON || index == SM_CYSMICON;
+    return iconSize ? MulDiv(value, static_cast<int>(dpi), 96) : value;
 }
 
 UINT WINAPI layerGetDpiForWindow(HWND hwnd) {

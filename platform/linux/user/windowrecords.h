@@ -73,6 +73,9 @@ struct WindowRecord {
     UINT classStyle = 0;
     HICON icon = nullptr;
     HICON smallIcon = nullptr;
+    // The window's own icons (WM_SETICON), shown instead of the class's.
+    HICON ownIcon = nullptr;
+    HICON ownSmallIcon = nullptr;
     DWORD style = 0;
     std::wstring title;
     // Outer rectangle in screen coordinates; the client area is this less the frame.
@@ -165,6 +168,9 @@ void setMaximized(WindowRecord *window, bool maximized);
 // Display scale (metrics.cpp). GetDpiForWindow, which a program finds with
 // GetProcAddress: the window's DPI, 0 for a bad handle.
 UINT WINAPI layerGetDpiForWindow(HWND hwnd);
+// GetSystemMetricsForDpi, found the same way: the icon sizes scaled to dpi,
+// the other metrics as GetSystemMetrics gives them.
+int WINAPI layerGetSystemMetricsForDpi(int index, UINT dpi);
 
 // Client pictures and painting (painting.cpp).
 void allocatePicture(WindowRecord *window);
