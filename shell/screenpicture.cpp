@@ -5,6 +5,7 @@
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "screen/paint.h"
+#include "screen/pictures.h"
 #include "screen/selection.h"
 #include "shell/keyboard.h"
 
@@ -13,10 +14,8 @@ namespace {
 const COLORREF GROUND_COLOR = 0x202020;
 const COLORREF OUTLINE_WHITE = 0xFFFFFF;
 const COLORREF OUTLINE_BLACK = 0x000000;
-// At 96 DPI; the banner bitmap already has the scaled size (screen/pictures.h).
+// At 96 DPI, as the banner's size in screen/pictures.h.
 const int HEADER_HEIGHT = 80;
-const int BANNER_WIDTH = 450;
-const int BANNER_HEIGHT = 80;
 
 void paintGround(MainWindow &window, HDC dc, const RECT &client) {
     SetBkColor(dc, GROUND_COLOR);
