@@ -51,6 +51,8 @@ struct MainWindow {
     HWND hwnd = nullptr;
     HINSTANCE hinstance = nullptr;
     int32_t language = 0;
+    // The DPI the screen is drawn for (screen/dpi.h): 96 is 100 %.
+    int32_t dpi = 96;
     GrowableArray<ScreenElement> elements;
     int32_t elementCount = 0;
 
@@ -100,6 +102,10 @@ struct MainWindow {
     HGDIOBJ backOldBitmap = nullptr;
     int32_t backWidth = 0;
     int32_t backHeight = 0;
+
+    // The window's own icons, when its DPI is not the system's (shell/windowicons.h).
+    HICON largeIcon = nullptr;
+    HICON smallIcon = nullptr;
 
     HDC bannerDC = nullptr;
     HBITMAP bannerBitmap = nullptr;

@@ -109,6 +109,34 @@ TEST_F(DialogLayerTest, initDialogBringsTheInitValueAndTheFirstTabStop) {
     EXPECT_EQ(init.wParam, reinterpret_cast<WPARAM>(okButton)) << "the button is the template's first tab stop";
 }
 
+BOOL CALLBACK collectChild(HWND child, LPARAM lParam) {
+    auto *children = reinterpret_cast<std::vector<HWND> *>(lParam);
+    children->push_back(child);
+    return children->size() < 3;
+}
+
+TEST_F(DialogLayerTest, childWindowsAreTheControlsInTemplateOrderUntilTheCallbackStops) {
+    std::vector<HWND> children;
+    std::vector<HWND> expected;
+    std::wstring firstText;
+    runDialog([&](HWND dialog) {
+        EXPECT_TRUE(EnumChildWindows(dialog, collectChild, reinterpret_cast<LPARAM>(&children)));
+        expected = {nullptr, GetDlgItem(dialog, IDOK), GetDlgItem(dialog, PUBLISHER_LINK)};
+        WCHAR text[64] = {};
+        if (!children.empty())
+            GetWindowTextW(children[0], text, 64);
+        firstText = text;
+        offscreenPressButton(dialog, IDOK);
+    });
+    ASSERT_EQ(children.size(), 3u) << "the third call says stop";
+    EXPECT_EQ(firstText, L"Swatchery V1.0") << "the name line comes first";
+    EXPECT_EQ(children[1], expected[1]);
+    EXPECT_EQ(children[2], expected[2]);
+    std::vector<HWND> none;
+    EXPECT_FALSE(EnumChildWindows(owner, collectChild, reinterpret_cast<LPARAM>(&none))) << "not a dialog";
+    EXPECT_TRUE(none.empty());
+}
+
 struct Ending {
     const char *name;
     std::function<void(HWND)> act;

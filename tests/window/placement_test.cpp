@@ -121,6 +121,43 @@ TEST_F(PlacementTest, aWindowResizesAgainOnceTheRefusalEnds) {
     EXPECT_EQ(clientOf(hwnd).right, 984);
 }
 
+TEST_F(PlacementTest, setWindowPosTakesTheRoadOfAUsersMoveOrSize) {
+    struct Case {
+        const char *what;
+        UINT flags;
+        UINT refused;
+        RECT outer;
+    };
+    const Case cases[] = {
+        {"moved and sized", SWP_NOZORDER | SWP_NOACTIVATE, 0, {150, 75, 1350, 975}},
+        {"only moved", SWP_NOSIZE, 0, {150, 75, 950, 675}},
+        {"only sized", SWP_NOMOVE, 0, {100, 50, 1300, 950}},
+        {"the procedure refuses the size", 0, SWP_NOSIZE, {150, 75, 950, 675}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        HWND hwnd = createTestWindow();
+        testBehaviour().refusedChanges = c.refused;
+        recordedMessages().clear();
+        EXPECT_TRUE(SetWindowPos(hwnd, nullptr, 150, 75, 1200, 900, c.flags)) << c.what;
+        RECT outer = offscreenWindowRect(hwnd);
+        EXPECT_EQ(outer.left, c.outer.left) << c.what;
+        EXPECT_EQ(outer.top, c.outer.top) << c.what;
+        EXPECT_EQ(outer.right, c.outer.right) << c.what;
+        EXPECT_EQ(outer.bottom, c.outer.bottom) << c.what;
+        EXPECT_EQ(recordedOf({WM_WINDOWPOSCHANGING}), std::vector<UINT>{WM_WINDOWPOSCHANGING}) << c.what;
+    }
+    EXPECT_FALSE(SetWindowPos(nullptr, nullptr, 0, 0, 10, 10, 0));
+}
+
+TEST_F(PlacementTest, setWindowPosStopsAtTheMinimumTheProcedureSets) {
+    HWND hwnd = createTestWindow();
+    testBehaviour().minTrackSize = {640, 480};
+    SetWindowPos(hwnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE);
+    EXPECT_EQ(clientOf(hwnd).right, 624);
+    EXPECT_EQ(clientOf(hwnd).bottom, 442);
+}
+
 TEST_F(PlacementTest, redrawStylesInvalidateTheWholeClientAreaOnResize) {
     HWND hwnd = createTestWindow(200, 150);
     pumpAvailable();

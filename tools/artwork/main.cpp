@@ -1,6 +1,7 @@
 // Draws the program's artwork afresh and writes it into the resources folder:
-// banner.bmp and texture.bmp (8-bit palette BMPs), swatchery.ico and the
-// desktop icons under icons/.
+// banner.bmp and texture.bmp (8-bit palette BMPs), the same two at twice the
+// size (banner-2x.bmp, texture-2x.bmp), swatchery.ico and the desktop icons
+// under icons/.
 //
 // Usage: swatchery-artwork <resources folder>
 #include "image.h"
@@ -52,8 +53,10 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::string folder = argv[1];
-    bool ok = writeBitmap(folder + "/banner.bmp", drawBanner());
-    ok = writeBitmap(folder + "/texture.bmp", drawTexture()) && ok;
+    bool ok = writeBitmap(folder + "/banner.bmp", drawBanner(1));
+    ok = writeBitmap(folder + "/texture.bmp", drawTexture(1)) && ok;
+    ok = writeBitmap(folder + "/banner-2x.bmp", drawBanner(2)) && ok;
+    ok = writeBitmap(folder + "/texture-2x.bmp", drawTexture(2)) && ok;
     ok = writeIcons(folder) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write every file into %s\n", folder.c_str());

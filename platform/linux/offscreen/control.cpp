@@ -1,6 +1,8 @@
 // Test control of the offscreen backend (control.h): clock, synthetic input
 // through the shared input path, and reading windows back.
 //   [X] clock, local time, clock limit, scheduled test actions, device scale, screen and work area
+//   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
+//       window moved to a monitor of another DPI
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
 //   [X] outer rectangles, pixels and PNG files of windows and DCs
 #include "platform/linux/offscreen/control.h"
@@ -49,6 +51,7 @@ void offscreenReset() {
     resetWindowLayer();
     useBackend(offscreenBackend);
     resetOffscreenState();
+    setSystemDpi(96);
 }
 
 DWORD offscreenClock() {
@@ -76,6 +79,22 @@ void offscreenScheduleAt(DWORD tick, std::function<void()> action) {
 
 void offscreenSetDeviceScale(int scale) {
     offscreenState().deviceScale = scale > 0 ? scale : 1;
+}
+
+void offscreenSetDpi(int dpi) {
+    setSystemDpi(dpi);
+}
+
+void offscreenSetMonitorDpi(int dpi) {
+    windowLayer().monitorDpi = dpi > 0 ? dpi : 0;
+}
+
+void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || dpi <= 0)
+        return;
+    window->dpi = dpi;
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {

@@ -12,6 +12,7 @@
 //       the default handling turns into IDCANCEL
 //   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
 //       control's anchor sends WM_NOTIFY NM_CLICK (comctl/linknotify.cpp)
+//   [X] EnumChildWindows over a dialog's controls, in template order; other windows have none
 //   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
 //       (through WM_SETTEXT, so the control shows the new text; a link control reads
 //       its markup again)
@@ -232,6 +233,20 @@ HWND GetDlgItem(HWND hwnd, int id) {
         if (control.id == id && findWindow(control.handle))
             return control.handle;
     return nullptr;
+}
+
+// The handles are taken first: the callback may change the dialog.
+BOOL EnumChildWindows(HWND hwnd, WNDENUMPROC enumProc, LPARAM lParam) {
+    DialogRecord *dialog = findDialog(hwnd);
+    if (!dialog || !enumProc)
+        return FALSE;
+    std::vector<HWND> children;
+    for (const DialogControl &control : dialog->controls)
+        children.push_back(control.handle);
+    for (HWND child : children)
+        if (findWindow(child) && !enumProc(child, lParam))
+            break;
+    return TRUE;
 }
 
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) {

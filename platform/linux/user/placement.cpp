@@ -9,8 +9,11 @@
 //   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
 //       without them only the newly uncovered strips become invalid
 //   [X] minimised and maximised states as IsIconic and WM_SIZE see them
+//   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
-//   [ ] z-order, activation and the other SWP_ flags
+//   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
+//       not move or size its native window for SetWindowPos, which the program
+//       calls only at display scales the layer never reports
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -140,7 +143,7 @@ RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
         width = clampLength(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
         height = clampLength(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
     }
-    UINT asked = (sizing ? 0 : SWP_NOSIZE) | (moving ? 0 : SWP_NOMOVE) | LAYER_SWP_NOZORDER;
+    UINT asked = (sizing ? 0 : SWP_NOSIZE) | (moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER;
     WINDOWPOS pos = {hwnd, nullptr, wanted.left, wanted.top, width, height, asked};
     SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = findWindow(hwnd);
@@ -159,6 +162,14 @@ RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
     return window ? window->outer : wanted;
 }
 
+BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT flags) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window)
+        return FALSE;
+    requestPlacement(window, RECT{x, y, x + width, y + height}, flags & (SWP_NOSIZE | SWP_NOMOVE));
+    return TRUE;
+}
+
 bool probeSizeLock(WindowRecord *window) {
     HWND hwnd = window->handle;
     WINDOWPOS pos = {hwnd,
@@ -167,7 +178,7 @@ bool probeSizeLock(WindowRecord *window) {
                      window->outer.top,
                      window->outer.right - window->outer.left,
                      window->outer.bottom - window->outer.top,
-                     LAYER_SWP_NOZORDER};
+                     SWP_NOZORDER};
     SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = findWindow(hwnd);
     if (!window)

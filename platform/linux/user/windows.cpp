@@ -1,7 +1,9 @@
 // Window classes and top-level windows: the records both backends share.
 //   [X] RegisterClassExW: procedure, class styles, icons; names compared without case
 //   [X] CreateWindowExW: top-level windows, outer size through the frame metrics,
-//       WM_GETMINMAXINFO, WM_NCCREATE and WM_CREATE sent while it runs, WS_VISIBLE
+//       WM_GETMINMAXINFO, WM_NCCREATE and WM_CREATE sent while it runs, WS_VISIBLE;
+//       a new window has the system DPI (GetDeviceCaps LOGPIXELSX), or its monitor's where a
+//       test made that differ
 //   [X] DestroyWindow: WM_DESTROY then WM_NCDESTROY; timers and DCs of the window go
 //   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows;
 //       WM_SHOWWINDOW, and the whole client area becomes invalid when shown
@@ -170,6 +172,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     window->style = style & ~static_cast<DWORD>(WS_VISIBLE);
     window->title = windowName ? windowName : L"";
     window->outer = {x, y, x + width, y + height};
+    window->dpi = layer.monitorDpi > 0 ? layer.monitorDpi : systemDpi();
     layer.windows.push_back(std::move(record));
     HWND hwnd = window->handle;
 
