@@ -35,7 +35,7 @@ protected:
         offscreenReset();
         beforeStart();
         mainWindow = MainWindow{};
-        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
+        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), startShowCommand()));
         hwnd = mainWindow.hwnd;
     }
 
@@ -47,6 +47,9 @@ protected:
 
     // Runs before start-up, after the platform has been reset.
     virtual void beforeStart() {}
+
+    // What the program's entry point is given to show its window with.
+    virtual int startShowCommand() { return SW_SHOWNORMAL; }
 
     // Moves the clock to tick in 10 ms steps (every timer period is a multiple
     // of 10), dispatching what each step brings.

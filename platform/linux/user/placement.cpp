@@ -7,7 +7,8 @@
 //   [X] WM_WINDOWPOSCHANGED afterwards; DefWindowProcW turns it into WM_MOVE and WM_SIZE
 //   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
 //       without them only the newly uncovered strips become invalid
-//   [X] minimised and maximised states as IsIconic and WM_SIZE see them
+//   [X] minimised and maximised states as IsIconic and WM_SIZE see them; minimising
+//       and restoring send WM_WINDOWPOSCHANGING with IsIconic already changed
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
 //   [ ] z-order, activation and the other SWP_ flags
 #include "platform/linux/user/windowrecords.h"
@@ -47,6 +48,25 @@ void setSizeLocked(WindowRecord *window, bool locked) {
         return;
     window->sizeLocked = locked;
     backend().sizeLimitsChanged(window);
+}
+
+// Sends WM_WINDOWPOSCHANGING for a change that leaves the rectangle as it is and
+// keeps whether the procedure refuses size changes now; null when the window
+// went meanwhile.
+WindowRecord *askSizeLock(WindowRecord *window) {
+    HWND hwnd = window->handle;
+    WINDOWPOS pos = {hwnd,
+                     nullptr,
+                     window->outer.left,
+                     window->outer.top,
+                     window->outer.right - window->outer.left,
+                     window->outer.bottom - window->outer.top,
+                     LAYER_SWP_NOZORDER};
+    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    window = findWindow(hwnd);
+    if (window)
+        setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
+    return window;
 }
 
 // Invalidates what a size change from (oldWidth, oldHeight) needs repainted.
@@ -155,26 +175,19 @@ RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
 }
 
 bool probeSizeLock(WindowRecord *window) {
-    HWND hwnd = window->handle;
-    WINDOWPOS pos = {hwnd,
-                     nullptr,
-                     window->outer.left,
-                     window->outer.top,
-                     window->outer.right - window->outer.left,
-                     window->outer.bottom - window->outer.top,
-                     LAYER_SWP_NOZORDER};
-    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    window = findWindow(hwnd);
-    if (!window)
-        return false;
-    setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
-    return window->sizeLocked;
+    window = askSizeLock(window);
+    return window && window->sizeLocked;
 }
 
+// The procedure hears of the change first, with IsIconic already telling the
+// new state, as on Windows. A minimised window keeps its rectangle here, so
+// only what the answer says about size changes from now on is kept.
 void setIconic(WindowRecord *window, bool iconic) {
     if (window->iconic == iconic)
         return;
     window->iconic = iconic;
+    if (!(window = askSizeLock(window)))
+        return;
     invalidateClient(window, nullptr, true);
     SendMessageW(window->handle, WM_SIZE, static_cast<WPARAM>(sizeKind(*window)),
                  MAKELPARAM(clientWidth(*window), clientHeight(*window)));
