@@ -1,6 +1,6 @@
 // The About dialog's procedure: English caption and button for the English
-// UI, plain styles for the two link lines, and their links opened with the
-// system's default handler.
+// UI, plain styles for the two link lines, their links opened with the
+// system's default handler, and the banner freed when the dialog goes.
 #include "about/about.h"
 
 #include <cwchar>
@@ -32,6 +32,17 @@ static INT_PTR onNotify(const NMHDR *header) {
     return FALSE;
 }
 
+// The picture control loads the banner from the template each time the box
+// opens. Taking it back makes deleting it ours, which frees it on every
+// system alike, whether or not its control would have.
+static INT_PTR onDestroy(HWND dialog) {
+    HWND picture = GetDlgItem(dialog, IDC_BANNER);
+    HGDIOBJ banner = reinterpret_cast<HGDIOBJ>(SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, 0));
+    if (banner)
+        DeleteObject(banner);
+    return FALSE;
+}
+
 static INT_PTR onCommand(HWND dialog, WPARAM wParam) {
     WORD id = LOWORD(wParam);
     if (id != IDOK && id != IDCANCEL)
@@ -48,6 +59,8 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return onNotify(reinterpret_cast<const NMHDR *>(lParam));
     case WM_COMMAND:
         return onCommand(dialog, wParam);
+    case WM_DESTROY:
+        return onDestroy(dialog);
     default:
         return FALSE;
     }

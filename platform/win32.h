@@ -349,6 +349,8 @@ struct NMLINK {
 
 #define GWL_STYLE (-16)
 
+#define STM_SETIMAGE 0x0172
+
 #define IDOK 1
 #define IDCANCEL 2
 
