@@ -452,4 +452,26 @@ TEST_F(DialogLayerTest, imageMessagesForOtherTypesOrControlsChangeNothing) {
     EXPECT_TRUE(DeleteObject(own));
 }
 
+// The link control's class is registered by asking for ICC_LINK_CLASS with a
+// record of the documented size; the layer has no other common control.
+TEST(CommonControls, registeringTheLinkClassChecksTheRequest) {
+    const DWORD ICC_WIN95_CLASSES = 0x000000FF;
+    struct Case {
+        const char *what;
+        DWORD size;
+        DWORD classes;
+        BOOL result;
+    };
+    const Case cases[] = {
+        {"the link class", sizeof(INITCOMMONCONTROLSEX), ICC_LINK_CLASS, TRUE},
+        {"a record of another size", sizeof(INITCOMMONCONTROLSEX) + 4, ICC_LINK_CLASS, FALSE},
+        {"classes the layer lacks", sizeof(INITCOMMONCONTROLSEX), ICC_LINK_CLASS | ICC_WIN95_CLASSES, FALSE},
+    };
+    for (const Case &c : cases) {
+        INITCOMMONCONTROLSEX controls = {c.size, c.classes};
+        EXPECT_EQ(InitCommonControlsEx(&controls), c.result) << c.what;
+    }
+    EXPECT_EQ(InitCommonControlsEx(nullptr), FALSE);
+}
+
 }  // namespace
