@@ -91,11 +91,12 @@ TEST(ArtworkSeams, bannerFadesIntoTheTextureAtItsRightEdge) {
     EXPECT_LE(edge.average, seamAverage);
 }
 
-TEST(ArtworkIcon, groupHoldsFourSizesOf32BitImages) {
+// The small and large icon at 100, 125, 150 and 200 % display scale, 48 and 256.
+TEST(ArtworkIcon, groupHoldsEightSizesOf32BitImages) {
     IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
     EXPECT_EQ(icon.reserved, 0u);
     EXPECT_EQ(icon.type, 1u) << "icon, not cursor";
-    ASSERT_EQ(icon.count, 4u);
+    ASSERT_EQ(icon.count, 8u);
     std::vector<int> sizes;
     for (const IconEntry &image : icon.entries) {
         SCOPED_TRACE(image.size);
@@ -120,7 +121,7 @@ TEST(ArtworkIcon, groupHoldsFourSizesOf32BitImages) {
         }
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
