@@ -113,10 +113,11 @@ struct MainWindow {
     IntroSpinner *introSpinner = nullptr;
 
     // Keyboard focus (shell/keyboard.h): the element that holds it (null: the grid
-    // cell below), the grid cell the focus returns to, whether the focus rectangle
-    // shows, and the header button held down by Enter or Space.
+    // cell below), the grid cell and the scheme swatch the focus returns to,
+    // whether the focus ring shows, and the header button held down by Enter or Space.
     ScreenElement *keyboardFocus = nullptr;
     ScreenElement *gridFocus = nullptr;
+    ScreenElement *schemeFocus = nullptr;
     bool keyboardFocusVisible = false;
     ScreenElement *keyPressedButton = nullptr;
 

@@ -148,9 +148,15 @@ bool accessibleName(const MainWindow &window, const ScreenElement *element, WCHA
         swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", hue, element->text ? element->text : L"");
         return true;
     }
+    // A scheme swatch by its caption and the colour it shows, "Primary Shade #2196F3",
+    // so the keyboard's stop on it says what it copies.
     if (element->kind == SchemeSwatch) {
         const ScreenElement *label = labelOf(window, element);
-        return copyText(label ? label->text : nullptr, text);
+        const WCHAR *caption = label ? label->text : nullptr;
+        if (!caption || !element->text)
+            return copyText(caption, text);
+        swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", caption, element->text);
+        return true;
     }
     return copyText(element->text, text);
 }

@@ -82,11 +82,15 @@ void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoin
     int chosen = static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x,
                                                  screenPoint.y, 0, window.hwnd, nullptr));
     DestroyMenu(menu);
-    if (chosen == CMD_COPY_ALL) {
+    runCopyCommand(window, chosen, color);
+}
+
+void runCopyCommand(MainWindow &window, int commandId, COLORREF color) {
+    if (commandId == CMD_COPY_ALL) {
         copySchemeReport(window);
-    } else if (isColorFormatCommand(chosen)) {
+    } else if (isColorFormatCommand(commandId)) {
         WCHAR text[COLOR_TEXT_CAPACITY];
-        formatColorText(chosen, color, text);
+        formatColorText(commandId, color, text);
         copyTextToClipboard(text);
     }
 }

@@ -11,6 +11,9 @@ HMENU buildCopyMenu(MainWindow &window);
 void showCopyMenu(MainWindow &window, ScreenElement *element);
 // At a point on the screen: the top-left corner of the menu goes there.
 void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint);
+// What a copy menu entry does for a colour: one of the five formats, or the
+// scheme report; any other command copies nothing.
+void runCopyCommand(MainWindow &window, int commandId, COLORREF color);
 // The scheme report of the window's scheme area; report holds SCHEME_REPORT_CAPACITY units.
 void buildSchemeReport(MainWindow &window, WCHAR *report);
 void copySchemeReport(MainWindow &window);

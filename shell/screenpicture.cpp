@@ -1,6 +1,7 @@
 // The picture of the whole main screen, as the back buffer holds it.
 #include "shell/screenpicture.h"
 
+#include "core/color.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "screen/paint.h"
@@ -43,7 +44,31 @@ void drawSelectionOutline(const ScreenElement *element, HDC dc) {
     }
 }
 
+// Only the keys show the ring: hidden until the first key use and after a click.
+void drawFocusRing(const MainWindow &window, HDC dc) {
+    if (!keyboardFocusShown(window))
+        return;
+    const ScreenElement *element = keyboardFocusElement(window);
+    RECT ring = element->rect;
+    InflateRect(&ring, -FOCUS_RING_INSET, -FOCUS_RING_INSET);
+    HBRUSH brush = CreateSolidBrush(focusRingColor(element));
+    for (int i = 0; i < FOCUS_RING_WIDTH; i++) {
+        FrameRect(dc, &ring, brush);
+        InflateRect(&ring, -1, -1);
+    }
+    DeleteObject(brush);
+}
+
 }  // namespace
+
+COLORREF focusRingColor(const ScreenElement *element) {
+    COLORREF under = element->backgroundColor;
+    if (element->selectionMark == MARK_PRIMARY)
+        under = OUTLINE_WHITE;
+    else if (element->selectionMark == MARK_ACCENT)
+        under = OUTLINE_BLACK;
+    return strongestContrastColor(under);
+}
 
 void paintScreen(MainWindow &window, HDC dc, const RECT &client) {
     paintGround(window, dc, client);
@@ -56,7 +81,7 @@ void paintScreen(MainWindow &window, HDC dc, const RECT &client) {
         if (element->visible)
             drawSelectionOutline(element, dc);
     }
-    drawKeyboardFocus(window, dc);
+    drawFocusRing(window, dc);
 }
 
 void paintElementPicture(const MainWindow &window, const ScreenElement *element, HDC dc) {
@@ -65,5 +90,5 @@ void paintElementPicture(const MainWindow &window, const ScreenElement *element,
         return;
     drawSelectionOutline(element, dc);
     if (element == keyboardFocusElement(window))
-        drawKeyboardFocus(window, dc);
+        drawFocusRing(window, dc);
 }

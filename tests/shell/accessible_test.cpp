@@ -110,7 +110,7 @@ TEST_F(AccessibleTest, countsButtonsVisibleCellsAndSchemeSwatches) {
     long count = 0;
     ASSERT_EQ(accessible->get_accChildCount(&count), S_OK);
     EXPECT_EQ(count, HEADER_BUTTONS + PALETTE_CELLS + SCHEME_SWATCHES);
-    EXPECT_EQ(name(count), L"Tint & Shades");
+    EXPECT_EQ(name(count), L"Tint & Shades #ABD6FA");
     EXPECT_EQ(name(count + 1), L"");
     EXPECT_EQ(name(-3), L"");
 }
@@ -133,8 +133,10 @@ const NameCase NAME_CASES[] = {
     {cellId(BLUE_ROW, SHADE_A700), L"Blue A700", L"蓝色 A700", L"#2962FF", ROLE_SYSTEM_CELL},
     // The rows without accents have eleven cells: Blue Grey 900 is the last cell.
     {HEADER_BUTTONS + PALETTE_CELLS, L"Blue Grey 900", L"蓝灰 900", L"#263238", ROLE_SYSTEM_CELL},
-    {HEADER_BUTTONS + PALETTE_CELLS + 1, L"Primary Shade", L"主要深色", L"#2196F3", ROLE_SYSTEM_STATICTEXT},
-    {HEADER_BUTTONS + PALETTE_CELLS + 6, L"Accent Light", L"重点浅色", L"#84FFFF", ROLE_SYSTEM_STATICTEXT},
+    {HEADER_BUTTONS + PALETTE_CELLS + 1, L"Primary Shade #2196F3", L"主要深色 #2196F3", L"#2196F3",
+     ROLE_SYSTEM_STATICTEXT},
+    {HEADER_BUTTONS + PALETTE_CELLS + 6, L"Accent Light #84FFFF", L"重点浅色 #84FFFF", L"#84FFFF",
+     ROLE_SYSTEM_STATICTEXT},
 };
 
 TEST_F(AccessibleTest, namesValuesAndRolesInBothLanguages) {
@@ -252,8 +254,10 @@ TEST_F(AccessibleTest, focusFollowsTheKeyboardBothWays) {
     EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.copyButton);
     EXPECT_EQ(state(blue500 + 1) & STATE_SYSTEM_FOCUSED, 0);
     EXPECT_EQ(eventChildren(EVENT_OBJECT_FOCUS), (std::vector<LONG>{blue500, blue500 + 1, 2}));
-    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, childVariant(HEADER_BUTTONS + PALETTE_CELLS + 1)),
-              E_INVALIDARG);
+    LONG primarySwatch = HEADER_BUTTONS + PALETTE_CELLS + 1;
+    ASSERT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, childVariant(primarySwatch)), S_OK);
+    EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.primarySwatch);
+    EXPECT_NE(state(primarySwatch) & STATE_SYSTEM_FOCUSED, 0);
 }
 
 TEST_F(AccessibleTest, clientsKeepAnObjectThatOutlivesTheWindow) {

@@ -28,12 +28,12 @@ PRIMARY_SWATCH = 5 + 16 * 15 + 3 * 11 + 1
 ENGLISH = {
     "1": ("Random Color", "", ROLE_PUSHBUTTON),
     str(BLUE_400): ("Blue 400", "#42A5F5", ROLE_CELL),
-    str(PRIMARY_SWATCH): ("Primary Shade", "#2196F3", ROLE_STATICTEXT),
+    str(PRIMARY_SWATCH): ("Primary Shade #2196F3", "#2196F3", ROLE_STATICTEXT),
 }
 CHINESE = {
     "1": ("随机配色", "", ROLE_PUSHBUTTON),
     str(BLUE_400): ("蓝色 400", "#42A5F5", ROLE_CELL),
-    str(PRIMARY_SWATCH): ("主要深色", "#2196F3", ROLE_STATICTEXT),
+    str(PRIMARY_SWATCH): ("主要深色 #2196F3", "#2196F3", ROLE_STATICTEXT),
 }
 
 

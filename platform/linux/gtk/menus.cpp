@@ -1,6 +1,10 @@
-// Popup menus on GTK 3: a GtkMenu popped up at the screen point, run in a
-// nested message loop until the user picks an item or dismisses it.
-//   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators
+// Popup menus on GTK 3: one GtkMenu, made on first use and kept for the life
+// of the process, its items brought in line with each menu shown (GTK keeps
+// memory for every menu ever built, so building one per TrackPopupMenu grew
+// the process with every right click). It pops up at the screen point and
+// runs in a nested message loop until the user picks an item or dismisses it.
+//   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators;
+//       items that stay the same between menus are kept, relabelled where needed
 //   [X] top-left corner at the screen point, anchored to the owner's client area
 //       (the whole screen while the owner is not shown); GTK keeps it on screen
 //   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses
@@ -8,6 +12,7 @@
 //       paints go on); WM_QUIT or the owner's destruction dismisses the menu
 //   [ ] other alignments and animations of TrackPopupMenu's flags
 #include <string>
+#include <vector>
 
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/user/menus.h"
@@ -20,6 +25,18 @@ struct MenuRun {
     UINT_PTR chosen = 0;
     bool done = false;
 };
+
+// The one native menu, its entries in order, and the tracking it serves now.
+struct ReusedMenu {
+    GtkWidget *widget = nullptr;
+    std::vector<GtkWidget *> entries;
+    MenuRun *run = nullptr;
+};
+
+ReusedMenu &reusedMenu() {
+    static ReusedMenu menu;
+    return menu;
+}
 
 const char ITEM_ID_KEY[] = "swatchery-menu-id";
 
@@ -42,28 +59,64 @@ std::string gtkMnemonicText(const std::wstring &text) {
     return utf8FromWide(converted);
 }
 
-void itemActivated(GtkMenuItem *item, gpointer data) {
-    static_cast<MenuRun *>(data)->chosen =
-        static_cast<UINT_PTR>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(item), ITEM_ID_KEY)));
+void itemActivated(GtkMenuItem *item, gpointer) {
+    if (MenuRun *run = reusedMenu().run)
+        run->chosen = static_cast<UINT_PTR>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(item), ITEM_ID_KEY)));
 }
 
-void menuDeactivated(GtkMenuShell *, gpointer data) {
-    static_cast<MenuRun *>(data)->done = true;
+void menuDeactivated(GtkMenuShell *, gpointer) {
+    if (MenuRun *run = reusedMenu().run)
+        run->done = true;
 }
 
-GtkWidget *buildGtkMenu(const MenuRecord &menu, MenuRun *run) {
-    GtkWidget *widget = gtk_menu_new();
-    for (const MenuItem &item : menu.items) {
-        GtkWidget *entry = item.separator ? gtk_separator_menu_item_new()
-                                          : gtk_menu_item_new_with_mnemonic(gtkMnemonicText(item.text).c_str());
-        if (!item.separator) {
-            g_object_set_data(G_OBJECT(entry), ITEM_ID_KEY, GSIZE_TO_POINTER(item.id));
-            g_signal_connect(entry, "activate", G_CALLBACK(itemActivated), run);
-        }
-        gtk_menu_shell_append(GTK_MENU_SHELL(widget), entry);
+GtkWidget *nativeMenu() {
+    ReusedMenu &menu = reusedMenu();
+    if (!menu.widget) {
+        menu.widget = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
+        g_signal_connect(menu.widget, "deactivate", G_CALLBACK(menuDeactivated), nullptr);
     }
-    g_signal_connect(widget, "deactivate", G_CALLBACK(menuDeactivated), run);
-    gtk_widget_show_all(widget);
+    return menu.widget;
+}
+
+GtkWidget *newEntry(const MenuItem &item) {
+    if (item.separator)
+        return gtk_separator_menu_item_new();
+    GtkWidget *entry = gtk_menu_item_new_with_mnemonic(gtkMnemonicText(item.text).c_str());
+    g_signal_connect(entry, "activate", G_CALLBACK(itemActivated), nullptr);
+    return entry;
+}
+
+// The entry at a place takes the item if it is of the same kind.
+bool reuseEntry(GtkWidget *entry, const MenuItem &item) {
+    if (item.separator != GTK_IS_SEPARATOR_MENU_ITEM(entry))
+        return false;
+    if (item.separator)
+        return true;
+    std::string label = gtkMnemonicText(item.text);
+    if (label != gtk_menu_item_get_label(GTK_MENU_ITEM(entry)))
+        gtk_menu_item_set_label(GTK_MENU_ITEM(entry), label.c_str());
+    return true;
+}
+
+// Brings the native menu's entries in line with the menu's items: entries of
+// the right kind stay, from the first that differs on they are made anew.
+GtkWidget *prepareGtkMenu(const MenuRecord &menu) {
+    GtkWidget *widget = nativeMenu();
+    std::vector<GtkWidget *> &entries = reusedMenu().entries;
+    size_t kept = 0;
+    while (kept < entries.size() && kept < menu.items.size() && reuseEntry(entries[kept], menu.items[kept]))
+        kept++;
+    for (size_t i = kept; i < entries.size(); i++)
+        gtk_widget_destroy(entries[i]);
+    entries.resize(kept);
+    for (size_t i = kept; i < menu.items.size(); i++) {
+        entries.push_back(newEntry(menu.items[i]));
+        gtk_menu_shell_append(GTK_MENU_SHELL(widget), entries.back());
+        gtk_widget_show(entries.back());
+    }
+    for (size_t i = 0; i < menu.items.size(); i++)
+        g_object_set_data(G_OBJECT(entries[i]), ITEM_ID_KEY, GSIZE_TO_POINTER(menu.items[i].id));
+    gtk_menu_shell_deselect(GTK_MENU_SHELL(widget));
     return widget;
 }
 
@@ -127,15 +180,15 @@ UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner)
         return 0;
     MenuRun run;
     HWND ownerHandle = owner->handle;
-    GtkWidget *widget = buildGtkMenu(menu, &run);
+    GtkWidget *widget = prepareGtkMenu(menu);
+    reusedMenu().run = &run;
     popUp(widget, x, y, owner);
     if (!runMenuLoop(widget, run, ownerHandle)) {
         gtk_menu_shell_cancel(GTK_MENU_SHELL(widget));
         run.chosen = 0;
     }
-    UINT_PTR chosen = run.chosen;
-    gtk_widget_destroy(widget);
-    return chosen;
+    reusedMenu().run = nullptr;
+    return run.chosen;
 }
 
 }  // namespace

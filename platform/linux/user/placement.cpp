@@ -5,6 +5,7 @@
 //   [X] WM_WINDOWPOSCHANGING before each move or size change: SWP_NOSIZE and SWP_NOMOVE
 //       set by the procedure refuse that part, changed x, y, cx, cy are honoured
 //   [X] WM_WINDOWPOSCHANGED afterwards; DefWindowProcW turns it into WM_MOVE and WM_SIZE
+//   [X] a size whose client picture cannot be made is refused (the window keeps its size)
 //   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
 //       without them only the newly uncovered strips become invalid
 //   [X] minimised and maximised states as IsIconic and WM_SIZE see them; minimising
@@ -105,10 +106,14 @@ bool applyPlacement(WindowRecord *window, const WINDOWPOS &pos) {
         window->outer.bottom = window->outer.top + pos.cy;
     }
     bool resized = clientWidth(*window) != oldWidth || clientHeight(*window) != oldHeight;
-    if (resized) {
-        allocatePicture(window);
-        invalidateAfterResize(window, oldWidth, oldHeight);
+    // A size whose picture the system cannot give is refused: the window keeps the last one that worked.
+    if (resized && !allocatePicture(window)) {
+        window->outer.right = window->outer.left + (before.right - before.left);
+        window->outer.bottom = window->outer.top + (before.bottom - before.top);
+        resized = false;
     }
+    if (resized)
+        invalidateAfterResize(window, oldWidth, oldHeight);
     return resized || before.left != window->outer.left || before.top != window->outer.top ||
            before.right != window->outer.right || before.bottom != window->outer.bottom;
 }

@@ -159,8 +159,13 @@ LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos);
 void setIconic(WindowRecord *window, bool iconic);
 void setMaximized(WindowRecord *window, bool maximized);
 
-// Client pictures and painting (painting.cpp).
-void allocatePicture(WindowRecord *window);
+// Client pictures and painting (painting.cpp). allocatePicture makes the
+// picture for the window's client size and device scale; false when the system
+// cannot give one, the window keeping the picture it had. pictureFits: whether
+// a picture of that logical size and scale stays within 2^31 bytes, as Cairo
+// and the display server need.
+bool allocatePicture(WindowRecord *window);
+bool pictureFits(int width, int height, int scale);
 void releasePicture(WindowRecord *window);
 void invalidateClient(WindowRecord *window, const RECT *area, bool erase);
 // The WM_PAINT of the first shown window with an invalid area (hwnd null: any).

@@ -7,8 +7,12 @@
 //       WM_SHOWWINDOW, and the whole client area becomes invalid when shown
 //   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, IsIconic
 //   [X] LoadCursorW(NULL, IDC_ARROW)
+//   [X] a first client picture the system cannot give: a line on stderr, exit code 1
 //   [ ] child windows, menus on windows, CW_USEDEFAULT, extra class and window bytes
 //   [ ] other cursors; the native window always shows the arrow
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 
 #include "platform/linux/gdi/surfaces.h"
@@ -77,6 +81,14 @@ LayerCreateStruct creationRecord(const WindowRecord &window, LPCWSTR className, 
     create.lpszClass = className;
     create.dwExStyle = exStyle;
     return create;
+}
+
+// Without a picture the window can show nothing: one line, and the process ends.
+[[noreturn]] void endForLackOfPicture(const WindowRecord &window) {
+    std::fprintf(stderr, "%s: not enough memory for a window of %d x %d pixels at scale %d\n",
+                 program_invocation_short_name, clientWidth(window), clientHeight(window),
+                 backend().deviceScale(const_cast<WindowRecord *>(&window)));
+    std::exit(EXIT_FAILURE);
 }
 
 // Creation failed after the record was listed: tell the procedure it is gone.
@@ -172,7 +184,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (!accepted)
         return abandonCreation(window);
     backend().createWindow(window);
-    allocatePicture(window);
+    if (!allocatePicture(window))
+        endForLackOfPicture(*window);
     if (SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;

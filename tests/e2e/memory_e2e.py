@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""What the real program's memory does over a run, under Xvfb.
+
+  menu-growth  1000 copy menus opened and dismissed to warm up, then 400
+               more: the private dirty memory (/proc/PID/smaps_rollup) they
+               add is printed per menu, a benchmark-style figure, and held
+               under 0.5 kB (a native menu built for every right click cost
+               about 7 kB, for ever). The first few hundred menus raise the C
+               heap by up to about 1 MB before it levels off (0.4 to 2 kB a
+               menu after 50), which malloc_trim does not return; the warm-up
+               covers that.
+  eight-bit    the program on an 8-bit screen (indexed colours): the intro,
+               a pick, a copy menu and the copy button draw through the
+               layer's composite copy, and closing ends it with exit code 0.
+               In the sanitizer lane LeakSanitizer checks the program at its
+               end; cairo's X11 backend loses one pattern each time it paints
+               between two surfaces of an indexed visual (a plain GTK window
+               does the same), which this case alone lets pass, see
+               indexed_visual.supp.
+
+Usage: memory_e2e.py PROGRAM DRIVER CASE; starts an X server of its own.
+DRIVER is menu_driver. Coordinates are client coordinates of the 784 x 562 window."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import xsession  # noqa: E402
+from xsession import AFTER_INTRO, click, fail, tool, wait_for  # noqa: E402
+
+BLUE_500 = (268, 222)
+INDIGO_700 = (340, 197)
+COPY_BUTTON = (483, 63)
+WARM_UP_MENUS = 1000
+MEASURED_MENUS = 400
+GROWTH_LIMIT_KB = 0.5
+EIGHT_BIT_SCREEN = (1024, 768)
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "indexed_visual.supp")
+
+
+def private_dirty_kb(pid):
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        return int(re.search(r"^Private_Dirty:\s+(\d+) kB", rollup.read(), re.M).group(1))
+
+
+def open_menus(driver, window, count):
+    result = subprocess.run([driver, window, str(BLUE_500[0]), str(BLUE_500[1]), str(count)],
+                            capture_output=True, text=True, timeout=600)
+    if result.returncode != 0:
+        fail(f"the menus did not open and close: {result.stderr.strip()}")
+    return result.stdout.strip()
+
+
+def case_menu_growth(binary, driver):
+    xsession.run_in_own_server(always=True)
+    program = xsession.launch(binary)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    open_menus(driver, window, WARM_UP_MENUS)
+    before = private_dirty_kb(program.pid)
+    timing = open_menus(driver, window, MEASURED_MENUS)
+    after = private_dirty_kb(program.pid)
+    per_menu = (after - before) / MEASURED_MENUS
+    print(f"{timing}; Private_Dirty {before} kB -> {after} kB: {per_menu:.3f} kB per menu "
+          f"(limit {GROWTH_LIMIT_KB} kB)")
+    if per_menu >= GROWTH_LIMIT_KB:
+        fail(f"each menu keeps {per_menu:.3f} kB")
+    xsession.stop(program)
+
+
+def with_indexed_visual_suppressions(scratch):
+    """The environment with the sanitizer lane's suppressions and the indexed
+    visual's together in one file of this run (LSAN_OPTIONS takes one)."""
+    options = os.environ.get("LSAN_OPTIONS", "")
+    found = re.search(r"suppressions=([^:]+)", options)
+    if not found:
+        return dict(os.environ)
+    merged = os.path.join(scratch, "lsan.supp")
+    with open(merged, "w") as out:
+        for path in (found.group(1), SUPPRESSIONS):
+            with open(path) as part:
+                out.write(part.read() + "\n")
+    return dict(os.environ, LSAN_OPTIONS=options.replace(found.group(0), f"suppressions={merged}"))
+
+
+def case_eight_bit(binary, driver):
+    xsession.run_in_own_server(always=True, screen=EIGHT_BIT_SCREEN, depth=8)
+    depth = re.search(r"depth of root window:\s+(\d+)", tool("xdpyinfo")).group(1)
+    if depth != "8":
+        fail(f"the screen has {depth} bits per pixel, not 8")
+    with tempfile.TemporaryDirectory(prefix="swatchery-8bit-") as scratch:
+        errors = open(os.path.join(scratch, "stderr"), "w+")
+        program = xsession.launch(binary, env=with_indexed_visual_suppressions(scratch), stderr=errors)
+        try:
+            window = xsession.find_window(program)
+            time.sleep(AFTER_INTRO)
+            click(window, INDIGO_700)
+            click(window, BLUE_500, 3)
+            if not wait_for(lambda: xsession.menu_rect(program), 3.0):
+                fail("no copy menu opened on the 8-bit screen")
+            tool("xdotool", "key", "Escape")
+            click(window, COPY_BUTTON)
+            program.terminate()
+            code = xsession.finish(program, 15, "SIGTERM did not end the program")
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+        errors.seek(0)
+        if code != 0:
+            fail(f"exit code {code} on the 8-bit screen:\n{errors.read()}")
+    print("the program ran and ended cleanly on an 8-bit screen")
+
+
+CASES = {"menu-growth": case_menu_growth, "eight-bit": case_eight_bit}
+
+
+def main():
+    binary, driver, case = sys.argv[1], sys.argv[2], sys.argv[3]
+    CASES[case](binary, driver)
+
+
+if __name__ == "__main__":
+    main()
