@@ -1,6 +1,7 @@
 // The About dialog's procedure: English caption and button for the English
 // UI, plain styles for the two link lines, their links opened with the
-// system's default handler, and the banner at the display scale.
+// system's default handler, and the banner at the display scale, freed when
+// the dialog goes.
 #include "about/about.h"
 
 #include <cwchar>

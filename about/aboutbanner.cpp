@@ -6,24 +6,12 @@
 // the end, and ours when the control keeps a copy of its own.
 #include "about/aboutbanner.h"
 
+#include "about/about.h"
 #include "resources/resource.h"
 #include "screen/dpi.h"
 #include "screen/pictures.h"
 
 namespace {
-
-BOOL CALLBACK findPicture(HWND child, LPARAM lParam) {
-    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP)
-        return TRUE;
-    *reinterpret_cast<HWND *>(lParam) = child;
-    return FALSE;
-}
-
-HWND pictureControl(HWND dialog) {
-    HWND picture = nullptr;
-    EnumChildWindows(dialog, findPicture, reinterpret_cast<LPARAM>(&picture));
-    return picture;
-}
 
 HBITMAP setPicture(HWND picture, HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(
@@ -34,7 +22,7 @@ HBITMAP setPicture(HWND picture, HBITMAP bitmap) {
 
 void showAboutBanner(HWND dialog) {
     const int dpi = windowDpi(dialog);
-    HWND picture = pictureControl(dialog);
+    HWND picture = GetDlgItem(dialog, IDC_BANNER);
     if (dpi == BASE_DPI || !picture)
         return;
     HBITMAP banner = loadPictureForDpi(GetModuleHandleW(nullptr), IDB_BANNER, IDB_BANNER_2X, BANNER_WIDTH,
@@ -49,7 +37,7 @@ void showAboutBanner(HWND dialog) {
 }
 
 void releaseAboutBanner(HWND dialog) {
-    HWND picture = pictureControl(dialog);
+    HWND picture = GetDlgItem(dialog, IDC_BANNER);
     HBITMAP shown = picture ? setPicture(picture, nullptr) : nullptr;
     if (shown)
         DeleteObject(shown);

@@ -95,7 +95,6 @@ typedef HICON HCURSOR;
 typedef LRESULT(CALLBACK *WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK *DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
-typedef BOOL(CALLBACK *WNDENUMPROC)(HWND, LPARAM);
 typedef INT_PTR(WINAPI *FARPROC)();
 
 // ---------------------------------------------------------------------------
@@ -357,6 +356,8 @@ struct NMLINK {
 
 #define GWL_STYLE (-16)
 
+#define STM_SETIMAGE 0x0172
+
 #define IDOK 1
 #define IDCANCEL 2
 
@@ -454,7 +455,6 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
-BOOL EnumChildWindows(HWND parent, WNDENUMPROC enumProc, LPARAM lParam);
 BOOL IsIconic(HWND hwnd);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
 LONG GetWindowLongW(HWND hwnd, int index);
@@ -500,6 +500,13 @@ HMENU CreatePopupMenu();
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT *rect);
 BOOL DestroyMenu(HMENU menu);
+
+struct INITCOMMONCONTROLSEX {
+    DWORD dwSize;
+    DWORD dwICC;
+};
+#define ICC_LINK_CLASS 0x00008000
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX *controls);
 
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC dialogProc,
                         LPARAM initParam);

@@ -68,6 +68,13 @@ static void startGdiplus() {
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
 }
 
+// The About box's link control is a common control, whose class must be
+// registered before a dialog can create one.
+static void startCommonControls() {
+    INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_LINK_CLASS};
+    InitCommonControlsEx(&controls);
+}
+
 static int chooseStartLanguage() {
     LANGID language = GetUserDefaultUILanguage();
     return language == 1028 || language == 2052 ? CMD_LANG_CHINESE : CMD_LANG_ENGLISH;
@@ -166,6 +173,7 @@ bool startProgram(HINSTANCE instance, int showCommand) {
     registerWindowClass(instance);
     becomeDpiAware();
     startGdiplus();
+    startCommonControls();
     if (!createMainWindow(instance, mainWindow))
         return false;
     ShowWindow(mainWindow.hwnd, showCommand);

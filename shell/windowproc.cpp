@@ -38,8 +38,19 @@ static LRESULT onGetMinMaxInfo(MainWindow &window, WPARAM wParam, LPARAM lParam)
     return defaultHandling(window, WM_GETMINMAXINFO, wParam, lParam);
 }
 
-// The intro picture is as large as the client area, so the window stays put while it runs.
+static void endIntro(MainWindow &window);
+
+// The intro picture is as large as the client area, so the window stays put
+// while it runs. A minimise (started minimised, or asked for by the system
+// meanwhile) is the exception: the window is already marked iconic here, and
+// holding it in place would leave a full-size window on screen with nothing
+// drawn behind it. No one watches a minimised intro, so it ends at once and
+// the first restore shows the finished screen.
 static LRESULT onWindowPosChanging(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    if (window.introSpinner && IsIconic(window.hwnd)) {
+        KillTimer(window.hwnd, TIMER_INTRO);
+        endIntro(window);
+    }
     if (window.introSpinner)
         reinterpret_cast<WINDOWPOS *>(lParam)->flags |= SWP_NOSIZE | SWP_NOMOVE;
     return defaultHandling(window, WM_WINDOWPOSCHANGING, wParam, lParam);

@@ -114,6 +114,53 @@ TEST(ArtworkSeams, bannerFadesIntoTheTextureAtItsRightEdge) {
     }
 }
 
+// The small and large icon at 100, 125, 150 and 200 % display scale, 48 and 256.
+TEST(ArtworkIcon, groupHoldsEightSizesOf32BitImages) {
+    IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
+    EXPECT_EQ(icon.reserved, 0u);
+    EXPECT_EQ(icon.type, 1u) << "icon, not cursor";
+    ASSERT_EQ(icon.count, 8u);
+    std::vector<int> sizes;
+    for (const IconEntry &image : icon.entries) {
+        SCOPED_TRACE(image.size);
+        sizes.push_back(image.size);
+        EXPECT_EQ(image.planes, 1u);
+        EXPECT_EQ(image.bitCount, 32u);
+        ASSERT_FALSE(image.payload.empty()) << "entry points outside the file";
+        if (image.isPng()) {
+            EXPECT_EQ(be32(image.payload, 12), 0x49484452u) << "IHDR first";
+            EXPECT_EQ(be32(image.payload, 16), uint32_t(image.size));
+            EXPECT_EQ(be32(image.payload, 20), uint32_t(image.size));
+            EXPECT_EQ(image.payload[24], 8) << "bit depth";
+            EXPECT_EQ(image.payload[25], 6) << "RGBA";
+        } else {
+            size_t maskStride = size_t((image.size + 31) / 32) * 4;
+            EXPECT_EQ(le32(image.payload, 0), 40u);
+            EXPECT_EQ(le32(image.payload, 4), uint32_t(image.size));
+            EXPECT_EQ(le32(image.payload, 8), uint32_t(image.size) * 2) << "colour rows plus mask rows";
+            EXPECT_EQ(le16(image.payload, 14), 32u);
+            EXPECT_EQ(le32(image.payload, 16), 0u) << "BI_RGB";
+            EXPECT_GE(image.payload.size(), 40 + size_t(image.size) * image.size * 4 + maskStride * image.size);
+        }
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+}
+
+TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
+    IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
+    for (const IconEntry &image : icon.entries) {
+        if (image.isPng())
+            continue;
+        SCOPED_TRACE(image.size);
+        std::vector<uint32_t> pixels = iconDibPixels(image);
+        ASSERT_EQ(pixels.size(), size_t(image.size) * image.size);
+        EXPECT_EQ(pixels.front() >> 24, 0u) << "round emblem: the corner is clear";
+        int s = image.size;
+        EXPECT_EQ(pixels[size_t(s / 10 + 1) * s + s / 2] >> 24, 255u) << "the ring is opaque";
+    }
+}
+
 // The average colour of a square of side pixels at (left, top).
 std::array<double, 3> blockAverage(const PaletteBitmap &picture, int left, int top, int side) {
     std::array<double, 3> sum = {};

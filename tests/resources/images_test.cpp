@@ -101,8 +101,8 @@ TEST_P(LoadIconTest, loadsAtTheRequestedSizeTheRightWayUp) {
     EXPECT_GT(bottom.g, bottom.r + 60);
 }
 
-// 16, 32 and 48 are DIB images, 256 a PNG image, 24 and 20 are scaled.
-INSTANTIATE_TEST_SUITE_P(Sizes, LoadIconTest, testing::Values(16, 32, 48, 256, 24, 20));
+// 16 to 64 are DIB images, 256 a PNG image, 28 and 96 are scaled.
+INSTANTIATE_TEST_SUITE_P(Sizes, LoadIconTest, testing::Values(16, 20, 32, 40, 48, 256, 28, 96));
 
 TEST(LoadIcon, exactSizesKeepTheImagePixelForPixel) {
     IconFile file = readIconFile(embeddedFile("swatchery.ico"));

@@ -44,7 +44,7 @@ protected:
         offscreenReset();
         beforeStart();
         mainWindow = MainWindow{};
-        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
+        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), startShowCommand()));
         hwnd = mainWindow.hwnd;
     }
 
@@ -56,6 +56,9 @@ protected:
 
     // Runs before start-up, after the platform has been reset.
     virtual void beforeStart() {}
+
+    // What the program's entry point is given to show its window with.
+    virtual int startShowCommand() { return SW_SHOWNORMAL; }
 
     // The program again as it starts, for the next case of a table.
     void restart() {

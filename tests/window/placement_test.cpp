@@ -167,6 +167,34 @@ TEST_F(PlacementTest, redrawStylesInvalidateTheWholeClientAreaOnResize) {
     EXPECT_EQ(offscreenPixel(hwnd, 0, 0), RGB(10, 20, 30)) << "not only the new strip";
 }
 
+// As on Windows, the procedure hears of a minimise or a restore before WM_SIZE,
+// with IsIconic already telling the new state; what it refuses there has no
+// effect on the state change itself.
+TEST_F(PlacementTest, minimisingAndRestoringAskThePositionChangeFirstWithTheNewState) {
+    const WPARAM SIZE_RESTORED = 0, SIZE_MINIMIZED = 1;
+    struct Case {
+        UINT command;
+        bool iconic;
+        WPARAM sizeKind;
+    };
+    HWND hwnd = createTestWindow();
+    testBehaviour().refusedChanges = SWP_NOSIZE | SWP_NOMOVE;
+    for (Case c : {Case{SC_MINIMIZE, true, SIZE_MINIMIZED}, Case{SC_RESTORE, false, SIZE_RESTORED}}) {
+        SCOPED_TRACE(c.command);
+        recordedMessages().clear();
+        SendMessageW(hwnd, WM_SYSCOMMAND, c.command, 0);
+        EXPECT_EQ(IsIconic(hwnd) != FALSE, c.iconic);
+        EXPECT_EQ(recordedOf({WM_WINDOWPOSCHANGING, WM_SIZE}), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_SIZE}));
+        for (const RecordedMessage &seen : recordedMessages()) {
+            if (seen.message == WM_WINDOWPOSCHANGING) {
+                EXPECT_EQ(seen.iconic, c.iconic);
+            } else if (seen.message == WM_SIZE) {
+                EXPECT_EQ(seen.wParam, c.sizeKind);
+            }
+        }
+    }
+}
+
 TEST_F(PlacementTest, minimisingIsSeenByIsIconicAndRestoringPaintsAgain) {
     HWND hwnd = createTestWindow();
     pumpAvailable();

@@ -12,9 +12,12 @@
 
 namespace {
 
-constexpr int iconSizes[] = {256, 48, 32, 16};
-// The other sizes of the desktop's icon theme, drawn afresh rather than scaled.
-constexpr int desktopOnlySizes[] = {128, 64, 24};
+// The icon group Windows picks from: the small icon (16) and the large one
+// (32) at 100, 125, 150 and 200 % display scale, 48 for Explorer's views and
+// 256 for its largest.
+constexpr int iconSizes[] = {256, 64, 48, 40, 32, 24, 20, 16};
+// The sizes of the desktop's icon theme, each drawn afresh rather than scaled.
+constexpr int desktopSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Dark gradients band without any diffusion and crawl with full diffusion;
 // a damped amount hides the steps and keeps flat areas calm.
@@ -28,16 +31,12 @@ bool writeBitmap(const std::string &path, cairo_surface_t *surface) {
 
 bool writeIcons(const std::string &folder) {
     std::vector<IconImage> images;
-    bool ok = true;
-    for (int size : iconSizes) {
-        IconImage image{size, drawIcon(size), size >= 256};
-        ok = writePng(folder + "/icons/swatchery-" + std::to_string(size) + ".png", image.surface) && ok;
-        images.push_back(image);
-    }
-    ok = writeIco(folder + "/swatchery.ico", images) && ok;
+    for (int size : iconSizes)
+        images.push_back(IconImage{size, drawIcon(size), size >= 256});
+    bool ok = writeIco(folder + "/swatchery.ico", images);
     for (IconImage &image : images)
         cairo_surface_destroy(image.surface);
-    for (int size : desktopOnlySizes) {
+    for (int size : desktopSizes) {
         cairo_surface_t *surface = drawIcon(size);
         ok = writePng(folder + "/icons/swatchery-" + std::to_string(size) + ".png", surface) && ok;
         cairo_surface_destroy(surface);

@@ -35,6 +35,10 @@ void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logical
 int systemDpi();
 void setSystemDpi(int dpi);
 
+// How many GDI handles are live (not yet deleted), stock objects included:
+// what Windows counts as a process's GDI objects.
+size_t liveGdiObjectCount();
+
 // Called before the message loop waits: when a large bitmap was freed since the
 // last call, the C heap's free pages go back to the system.
 void returnFreedPictureMemory();

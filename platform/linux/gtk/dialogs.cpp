@@ -3,7 +3,8 @@
 //   [X] caption (UTF-8), no resizing, dialog type hint, a frame that only moves and
 //       closes, placed where the records say
 //   [X] static text: a GtkLabel; buttons: a GtkButton, the default one drawn as such;
-//       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client area
+//       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client
+//       area, showing whatever STM_SETIMAGE gives it
 //   [X] link controls: a GtkLabel with the anchors as links; a click posts the anchor's
 //       index to the control, and the label never opens the address itself
 //   [X] Escape and Enter go to the dialog manager as keys; the close button as a close
@@ -248,6 +249,8 @@ void controlChanged(DialogRecord *, DialogControl *control) {
         gtk_label_set_text(GTK_LABEL(widget), utf8FromWide(textOf(*control)).c_str());
         break;
     case DialogControlKind::Picture:
+        gtk_image_set_from_surface(GTK_IMAGE(widget), surfaceOfBitmap(control->bitmap));
+        break;
     default:
         break;
     }

@@ -4,7 +4,7 @@
 //   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
 //       window moved to a monitor of another DPI
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
-//   [X] outer rectangles, pixels and PNG files of windows and DCs
+//   [X] outer rectangles, pixels and PNG files of windows and DCs; the live GDI object count
 #include "platform/linux/offscreen/control.h"
 
 #include "platform/linux/gdi/surfaces.h"
@@ -195,4 +195,8 @@ bool offscreenSaveWindowPng(HWND hwnd, const char *path) {
 bool offscreenSaveDCPng(HDC dc, const char *path) {
     cairo_surface_t *surface = dc ? surfaceOfDC(dc) : nullptr;
     return surface && path && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+size_t offscreenGdiObjectCount() {
+    return liveGdiObjectCount();
 }

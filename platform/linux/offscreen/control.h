@@ -92,6 +92,9 @@ COLORREF offscreenPixel(HWND hwnd, int x, int y);
 bool offscreenSaveWindowPng(HWND hwnd, const char *path);
 bool offscreenSaveDCPng(HDC dc, const char *path);
 
+// How many GDI objects are live, as Windows counts a process's GDI handles.
+size_t offscreenGdiObjectCount();
+
 // Accessibility events: every NotifyWinEvent call since the last reset or clear,
 // in order.
 struct OffscreenWinEvent {

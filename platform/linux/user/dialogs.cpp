@@ -12,7 +12,10 @@
 //       the default handling turns into IDCANCEL
 //   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
 //       control's anchor sends WM_NOTIFY NM_CLICK (comctl/linknotify.cpp)
-//   [X] EnumChildWindows over a dialog's controls, in template order; other windows have none
+//   [X] STM_SETIMAGE and STM_GETIMAGE IMAGE_BITMAP on an SS_BITMAP picture: the control
+//       deletes the bitmap it loaded from the template when it goes, unless STM_SETIMAGE
+//       has replaced it; what STM_SETIMAGE gives or hands back, the sender deletes
+//   [ ] other image types, and resizing the picture to a new image (it keeps its box)
 //   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
 //       (through WM_SETTEXT, so the control shows the new text; a link control reads
 //       its markup again)
@@ -113,6 +116,26 @@ LRESULT onControlText(HWND hwnd, LPARAM text) {
     return result;
 }
 
+// A picture takes any bitmap, or none, and hands back the one it held; from
+// then on deleting either is the sender's business, the one loaded from the
+// template included, as the static control documents.
+LRESULT setPictureImage(DialogRecord *dialog, DialogControl *control, WPARAM type, LPARAM image) {
+    if (!control || control->kind != DialogControlKind::Picture || type != IMAGE_BITMAP)
+        return 0;
+    HBITMAP previous = control->bitmap;
+    control->bitmap = reinterpret_cast<HBITMAP>(image);
+    control->ownsBitmap = false;
+    if (const DialogBackend *native = backend().dialogs)
+        native->controlChanged(dialog, control);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT pictureImage(const DialogControl *control, WPARAM type) {
+    if (!control || control->kind != DialogControlKind::Picture || type != IMAGE_BITMAP)
+        return 0;
+    return reinterpret_cast<LRESULT>(control->bitmap);
+}
+
 }  // namespace
 
 DialogLayer &dialogLayer() {
@@ -185,6 +208,10 @@ LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_SETTEXT:
         return onControlText(hwnd, lParam);
+    case STM_SETIMAGE:
+        return setPictureImage(dialog, control, wParam, lParam);
+    case LAYER_STM_GETIMAGE:
+        return pictureImage(control, wParam);
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -233,20 +260,6 @@ HWND GetDlgItem(HWND hwnd, int id) {
         if (control.id == id && findWindow(control.handle))
             return control.handle;
     return nullptr;
-}
-
-// The handles are taken first: the callback may change the dialog.
-BOOL EnumChildWindows(HWND hwnd, WNDENUMPROC enumProc, LPARAM lParam) {
-    DialogRecord *dialog = findDialog(hwnd);
-    if (!dialog || !enumProc)
-        return FALSE;
-    std::vector<HWND> children;
-    for (const DialogControl &control : dialog->controls)
-        children.push_back(control.handle);
-    for (HWND child : children)
-        if (findWindow(child) && !enumProc(child, lParam))
-            break;
-    return TRUE;
 }
 
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) {

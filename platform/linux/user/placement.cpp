@@ -8,7 +8,8 @@
 //   [X] a size whose client picture cannot be made is refused (the window keeps its size)
 //   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
 //       without them only the newly uncovered strips become invalid
-//   [X] minimised and maximised states as IsIconic and WM_SIZE see them
+//   [X] minimised and maximised states as IsIconic and WM_SIZE see them; minimising
+//       and restoring send WM_WINDOWPOSCHANGING with IsIconic already changed
 //   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
 //   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
@@ -51,6 +52,25 @@ void setSizeLocked(WindowRecord *window, bool locked) {
         return;
     window->sizeLocked = locked;
     backend().sizeLimitsChanged(window);
+}
+
+// Sends WM_WINDOWPOSCHANGING for a change that leaves the rectangle as it is and
+// keeps whether the procedure refuses size changes now; null when the window
+// went meanwhile.
+WindowRecord *askSizeLock(WindowRecord *window) {
+    HWND hwnd = window->handle;
+    WINDOWPOS pos = {hwnd,
+                     nullptr,
+                     window->outer.left,
+                     window->outer.top,
+                     window->outer.right - window->outer.left,
+                     window->outer.bottom - window->outer.top,
+                     SWP_NOZORDER};
+    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    window = findWindow(hwnd);
+    if (window)
+        setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
+    return window;
 }
 
 // Invalidates what a size change from (oldWidth, oldHeight) needs repainted.
@@ -171,26 +191,19 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
 }
 
 bool probeSizeLock(WindowRecord *window) {
-    HWND hwnd = window->handle;
-    WINDOWPOS pos = {hwnd,
-                     nullptr,
-                     window->outer.left,
-                     window->outer.top,
-                     window->outer.right - window->outer.left,
-                     window->outer.bottom - window->outer.top,
-                     SWP_NOZORDER};
-    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    window = findWindow(hwnd);
-    if (!window)
-        return false;
-    setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
-    return window->sizeLocked;
+    window = askSizeLock(window);
+    return window && window->sizeLocked;
 }
 
+// The procedure hears of the change first, with IsIconic already telling the
+// new state, as on Windows. A minimised window keeps its rectangle here, so
+// only what the answer says about size changes from now on is kept.
 void setIconic(WindowRecord *window, bool iconic) {
     if (window->iconic == iconic)
         return;
     window->iconic = iconic;
+    if (!(window = askSizeLock(window)))
+        return;
     invalidateClient(window, nullptr, true);
     SendMessageW(window->handle, WM_SIZE, static_cast<WPARAM>(sizeKind(*window)),
                  MAKELPARAM(clientWidth(*window), clientHeight(*window)));
