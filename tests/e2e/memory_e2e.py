@@ -7,9 +7,9 @@
                0.5 kB, then more up to 1000 in all, whose whole growth from
                before the first menu is printed and held under 0.5 MB (512
                kB). Benchmark-style figures: a native menu built for every
-               right click cost about 7 kB a menu, for ever; GTK's
-               accessibility handlers piling up on the kept menu's window
-               cost about 0.2 kB a menu and jumps of 100 kB and more.
+               right click cost about 7 kB a menu, for ever; the handlers
+               and weak pointers GTK's accessibility kept for the reused
+               menu and the client area up to 2.4 kB (see bench/README.md).
   eight-bit    the program on an 8-bit screen (indexed colours): the intro,
                a pick, a copy menu and the copy button draw through the
                layer's composite copy, and closing ends it with exit code 0.
