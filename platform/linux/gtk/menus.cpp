@@ -5,7 +5,8 @@
 // runs in a nested message loop until the user picks an item or dismisses it.
 // GTK's accessibility would keep a little for every use of a kept menu (a
 // handler for each show of its window, a weak pointer for each focus report
-// it drops); both are avoided, so that the menu costs nothing per use.
+// it drops when the focus moves on too soon): the handlers are dropped, and
+// GTK's pending idle work runs before each menu opens.
 //   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators;
 //       items that stay the same between menus are kept, relabelled where needed
 //   [X] top-left corner at the screen point, anchored to the owner's client area
