@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """What the real program's memory does over a run, under Xvfb.
 
-  menu-growth  1000 copy menus opened and dismissed to warm up, then 400
-               more: the private dirty memory (/proc/PID/smaps_rollup) they
-               add is printed per menu, a benchmark-style figure, and held
-               under 0.5 kB (a native menu built for every right click cost
-               about 7 kB, for ever). The first few hundred menus raise the C
-               heap by up to about 1 MB before it levels off (0.4 to 2 kB a
-               menu after 50), which malloc_trim does not return; the warm-up
-               covers that.
+  menu-growth  copy menus opened and dismissed from the start: 50 to warm
+               up, then 400 whose growth of the private dirty memory
+               (/proc/PID/smaps_rollup) is printed per menu and held under
+               0.5 kB, then more up to 1000 in all, whose whole growth from
+               before the first menu is printed and held under 0.5 MB (512
+               kB). Benchmark-style figures: a native menu built for every
+               right click cost about 7 kB a menu, for ever; the handlers
+               and weak pointers GTK's accessibility kept for the reused
+               menu and the client area up to 2.4 kB (see bench/README.md).
   eight-bit    the program on an 8-bit screen (indexed colours): the intro,
                a pick, a copy menu and the copy button draw through the
                layer's composite copy, and closing ends it with exit code 0.
@@ -34,9 +35,11 @@ from xsession import AFTER_INTRO, click, fail, tool, wait_for  # noqa: E402
 BLUE_500 = (268, 222)
 INDIGO_700 = (340, 197)
 COPY_BUTTON = (483, 63)
-WARM_UP_MENUS = 1000
+WARM_UP_MENUS = 50
 MEASURED_MENUS = 400
+ALL_MENUS = 1000
 GROWTH_LIMIT_KB = 0.5
+WHOLE_RUN_LIMIT_KB = 512
 EIGHT_BIT_SCREEN = (1024, 768)
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "indexed_visual.supp")
 
@@ -44,6 +47,20 @@ SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "indexed
 def private_dirty_kb(pid):
     with open(f"/proc/{pid}/smaps_rollup") as rollup:
         return int(re.search(r"^Private_Dirty:\s+(\d+) kB", rollup.read(), re.M).group(1))
+
+
+def settled_private_dirty_kb(pid, timeout=5.0):
+    """Private_Dirty once two readings 0.2 s apart agree (the program has
+    finished what the last input started), or the last reading at the timeout."""
+    last = private_dirty_kb(pid)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        now = private_dirty_kb(pid)
+        if now == last:
+            break
+        last = now
+    return last
 
 
 def open_menus(driver, window, count):
@@ -59,16 +76,24 @@ def case_menu_growth(binary, driver):
     program = xsession.launch(binary)
     window = xsession.find_window(program)
     time.sleep(AFTER_INTRO)
+    start = settled_private_dirty_kb(program.pid)
     open_menus(driver, window, WARM_UP_MENUS)
-    before = private_dirty_kb(program.pid)
+    before = settled_private_dirty_kb(program.pid)
     timing = open_menus(driver, window, MEASURED_MENUS)
-    after = private_dirty_kb(program.pid)
+    after = settled_private_dirty_kb(program.pid)
+    open_menus(driver, window, ALL_MENUS - WARM_UP_MENUS - MEASURED_MENUS)
+    end = settled_private_dirty_kb(program.pid)
+    xsession.stop(program)
     per_menu = (after - before) / MEASURED_MENUS
-    print(f"{timing}; Private_Dirty {before} kB -> {after} kB: {per_menu:.3f} kB per menu "
-          f"(limit {GROWTH_LIMIT_KB} kB)")
+    whole_run = end - start
+    print(f"{timing}; Private_Dirty {before} kB -> {after} kB over {MEASURED_MENUS} menus after "
+          f"{WARM_UP_MENUS}: {per_menu:.3f} kB per menu (limit {GROWTH_LIMIT_KB} kB)")
+    print(f"Private_Dirty {start} kB -> {end} kB over the first {ALL_MENUS} menus: {whole_run} kB in all "
+          f"(limit {WHOLE_RUN_LIMIT_KB} kB)")
     if per_menu >= GROWTH_LIMIT_KB:
         fail(f"each menu keeps {per_menu:.3f} kB")
-    xsession.stop(program)
+    if whole_run >= WHOLE_RUN_LIMIT_KB:
+        fail(f"{ALL_MENUS} menus keep {whole_run} kB")
 
 
 def with_indexed_visual_suppressions(scratch):

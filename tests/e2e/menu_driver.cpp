@@ -2,7 +2,9 @@
 // answers, for the end-to-end test of the memory each menu costs: a right
 // click at a client point of a window, then Escape once the menu is mapped,
 // then the next click once it is unmapped again. Input goes through XTest, and
-// the menu is seen as an override-redirect window mapped on the root window.
+// the menu is seen as an override-redirect window mapped on the root window
+// that can be drawn on: GTK maps an input-only one for its grab first, and
+// Escape sent then would dismiss a menu that is not on screen yet.
 //
 // Usage: menu_driver WINDOW X Y COUNT. Prints "opened N menus in S s"; exits 1
 // when a menu does not open or close within MENU_WAIT_MS.
@@ -25,14 +27,26 @@ long long nowMs() {
         .count();
 }
 
-// The next map or unmap of an override-redirect window (menu, when mapping), or false on timeout.
+// A window may be gone by the time it is asked about (GTK destroys its grab
+// window when the menu closes): the request then fails, and nothing else.
+int ignoreErrors(Display *, XErrorEvent *) {
+    return 0;
+}
+
+bool isMenuWindow(Display *display, const XMapEvent &map) {
+    XWindowAttributes attributes;
+    return map.override_redirect && XGetWindowAttributes(display, map.window, &attributes) &&
+           attributes.c_class == InputOutput;
+}
+
+// The next map of a menu window (its id in menu) or unmap of menu, or false on timeout.
 bool waitForMenu(Display *display, bool mapping, Window *menu) {
     long long deadline = nowMs() + MENU_WAIT_MS;
     while (nowMs() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (mapping && event.type == MapNotify && event.xmap.override_redirect) {
+            if (mapping && event.type == MapNotify && isMenuWindow(display, event.xmap)) {
                 *menu = event.xmap.window;
                 return true;
             }
@@ -76,6 +90,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "menu_driver: no display\n");
         return 1;
     }
+    XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     long long started = nowMs();
     for (int i = 0; i < count; i++) {

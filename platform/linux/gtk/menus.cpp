@@ -3,6 +3,10 @@
 // memory for every menu ever built, so building one per TrackPopupMenu grew
 // the process with every right click). It pops up at the screen point and
 // runs in a nested message loop until the user picks an item or dismisses it.
+// GTK's accessibility would keep a little for every use of a kept menu (a
+// handler for each show of its window, a weak pointer for each focus report
+// it drops when the focus moves on too soon): the handlers are dropped, and
+// GTK's pending idle work runs before each menu opens.
 //   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators;
 //       items that stay the same between menus are kept, relabelled where needed
 //   [X] top-left corner at the screen point, anchored to the owner's client area
@@ -39,6 +43,7 @@ ReusedMenu &reusedMenu() {
 }
 
 const char ITEM_ID_KEY[] = "swatchery-menu-id";
+const gint64 IDLE_WORK_LIMIT_US = 200 * 1000;
 
 // "&x" marks a mnemonic in Windows, "_x" in GTK; "&&" is a plain "&".
 std::string gtkMnemonicText(const std::wstring &text) {
@@ -76,6 +81,22 @@ GtkWidget *nativeMenu() {
         g_signal_connect(menu.widget, "deactivate", G_CALLBACK(menuDeactivated), nullptr);
     }
     return menu.widget;
+}
+
+// GTK's accessibility lists each unattached top-level window while it is shown,
+// and on every show connects a "destroy" handler (data: the accessible root) so
+// that a destroyed window leaves the list; hiding takes the window off the list
+// but leaves the handler. On a window shown again and again, as this menu's is,
+// they pile up: about 0.2 kB a menu, and GLib's table of all handlers doubles
+// now and then as they grow (jumps of 100 kB and more). While the window is
+// hidden it is on no list, so none of them has anything left to do.
+void dropStaleAccessibilityHandlers(GtkWidget *menu) {
+    GtkWidget *window = gtk_widget_get_toplevel(menu);
+    AtkObject *root = atk_get_root();
+    if (!GTK_IS_WINDOW(window) || gtk_widget_get_visible(window) || !root)
+        return;
+    g_signal_handlers_disconnect_matched(window, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                                         g_signal_lookup("destroy", GTK_TYPE_WIDGET), 0, nullptr, nullptr, root);
 }
 
 GtkWidget *newEntry(const MenuItem &item) {
@@ -117,6 +138,7 @@ GtkWidget *prepareGtkMenu(const MenuRecord &menu) {
     for (size_t i = 0; i < menu.items.size(); i++)
         g_object_set_data(G_OBJECT(entries[i]), ITEM_ID_KEY, GSIZE_TO_POINTER(menu.items[i].id));
     gtk_menu_shell_deselect(GTK_MENU_SHELL(widget));
+    dropStaleAccessibilityHandlers(widget);
     return widget;
 }
 
@@ -154,6 +176,30 @@ void popUp(GtkWidget *widget, int x, int y, WindowRecord *owner) {
     gdk_event_free(trigger);
 }
 
+gboolean markReached(gpointer reached) {
+    *static_cast<bool *>(reached) = true;
+    return G_SOURCE_REMOVE;
+}
+
+// GTK's accessibility reports a focus change from an idle callback, holding a
+// weak pointer to the widget until then; when that widget's window loses the
+// focus first (a menu opened right after the main window got it back), the
+// report is forgotten but the weak pointer stays. On the client area, which
+// lives as long as the program, they pile up: 16 bytes a menu in an array
+// that is reallocated, and moved, each time it grows. So the idle work GTK has
+// pending runs before the menu takes the focus (our marker, at a lower
+// priority, runs once none is left), and the report is delivered as well.
+// Bounded, so that a main loop that is never idle cannot hold the menu back.
+void finishIdleWork() {
+    bool reached = false;
+    guint marker = g_idle_add_full(G_PRIORITY_LOW, markReached, &reached, nullptr);
+    gint64 deadline = g_get_monotonic_time() + IDLE_WORK_LIMIT_US;
+    while (!reached && g_get_monotonic_time() < deadline)
+        g_main_context_iteration(nullptr, TRUE);
+    if (!reached)
+        g_source_remove(marker);
+}
+
 // Dispatches messages until the menu is done; false when it has to be dismissed.
 bool runMenuLoop(GtkWidget *widget, const MenuRun &run, HWND owner) {
     while (!run.done && gtk_widget_get_visible(widget)) {
@@ -180,6 +226,11 @@ UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner)
         return 0;
     MenuRun run;
     HWND ownerHandle = owner->handle;
+    finishIdleWork();
+    // The owner may have ended meanwhile.
+    owner = findWindow(ownerHandle);
+    if (!owner)
+        return 0;
     GtkWidget *widget = prepareGtkMenu(menu);
     reusedMenu().run = &run;
     popUp(widget, x, y, owner);
