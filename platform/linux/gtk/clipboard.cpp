@@ -24,8 +24,10 @@ namespace {
 // The keyboard comes back to the window some tens of milliseconds after a
 // popup menu closes; a compositor that never gives it back gets the text anyway.
 const guint CLIPBOARD_FOCUS_WAIT_MS = 1000;
-// What the process waits at its end for a clipboard manager to take the text.
-const guint CLIPBOARD_STORE_WAIT_MS = 2000;
+// What the process waits at its end for a clipboard manager to take the text:
+// short enough that the process is gone within 2.5 s of its window closing, with
+// room for its own teardown (the sanitizer build's leak check takes a while).
+const guint CLIPBOARD_STORE_WAIT_MS = 1500;
 
 struct GtkClipboardState {
     std::string text;
