@@ -9,4 +9,10 @@ if(XVFB_RUN AND Python3_FOUND AND TARGET clipboard_keeper)
                 $<TARGET_FILE:swatchery> $<TARGET_FILE:clipboard_keeper> ${case})
         set_tests_properties(e2e_desktop_${case} PROPERTIES LABELS e2e TIMEOUT 60)
     endforeach()
+    # A sanitizer build's own teardown (LeakSanitizer's check at exit) takes up
+    # to a second or two more on a busy machine; the bound then only tells a
+    # bounded exit from the unbounded wait.
+    if(TEST e2e_desktop_stalled AND CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+        set_tests_properties(e2e_desktop_stalled PROPERTIES ENVIRONMENT "E2E_STALLED_EXIT_LIMIT=5")
+    endif()
 endif()

@@ -13,7 +13,9 @@ manager keeps the program in its exit routine ends it at once), minimise,
 windowclose (another X client destroys the window: the program ends through
 its own path, exit code 0, text handed over, nothing on standard error) or
 stalled (a clipboard manager that never answers: the program still ends
-within 2.5 s of its window closing)."""
+within 2.5 s of its window closing; E2E_STALLED_EXIT_LIMIT sets another bound
+for a sanitizer build)."""
+import os
 import signal
 import subprocess
 import sys
@@ -27,7 +29,7 @@ from xsession import AFTER_INTRO, click, fail, stop, tool, wait_for  # noqa: E40
 COPY_BUTTON = (483, 63)
 ABOUT_BUTTON = (741, 63)
 FIRST_LINE = b"Swatchery\r\nPrimary Shade:#2196F3"
-STALLED_EXIT_LIMIT = 2.5
+STALLED_EXIT_LIMIT = float(os.environ.get("E2E_STALLED_EXIT_LIMIT", "2.5"))
 
 
 def copy_beside_keeper(binary, keeper_command):
