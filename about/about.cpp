@@ -1,6 +1,6 @@
 // The About dialog's procedure: English caption and button for the English
 // UI, plain styles for the two link lines, and their links opened with the
-// system's default handler.
+// system's default handler, by a click or by Enter.
 #include "about/about.h"
 
 #include <cwchar>
@@ -20,9 +20,10 @@ static INT_PTR onInitDialog(HWND dialog, LPARAM language) {
     return TRUE;
 }
 
+// A click, or Enter on the focused link: a keyboard user opens what a click opens.
 // An address without a full stop cannot be a web address and is left alone.
 static INT_PTR onNotify(const NMHDR *header) {
-    if (!header || header->code != NM_CLICK)
+    if (!header || (header->code != NM_CLICK && header->code != NM_RETURN))
         return FALSE;
     if (header->idFrom != IDC_PUBLISHER_LINK && header->idFrom != IDC_AUTHOR_LINK)
         return FALSE;

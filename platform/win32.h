@@ -242,7 +242,6 @@ struct NMLINK {
 #define WM_MOVE 0x0003
 #define WM_SIZE 0x0005
 #define WM_SETFOCUS 0x0007
-#define WM_KILLFOCUS 0x0008
 #define WM_SETTEXT 0x000C
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010

@@ -4,6 +4,9 @@
 //   [X] top-left corner at the screen point, anchored to the owner's client area
 //       (the whole screen while the owner is not shown); GTK keeps it on screen
 //   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses
+//   [X] a menu opened with an item highlighted (keyboard-opened) starts on it, and is
+//       named for assistive technology after the owner's focused accessible object
+//       (its name and value: "Blue 500 #2196F3"), the object whose context it is
 //   [X] the nested loop dispatches every queued message (the owner's timers and
 //       paints go on); WM_QUIT or the owner's destruction dismisses the menu
 //   [ ] other alignments and animations of TrackPopupMenu's flags
@@ -122,13 +125,26 @@ bool runMenuLoop(GtkWidget *widget, const MenuRun &run, HWND owner) {
     return true;
 }
 
-UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner) {
+void highlight(GtkWidget *widget, int index, HWND owner) {
+    GList *items = gtk_container_get_children(GTK_CONTAINER(widget));
+    if (GtkWidget *item = static_cast<GtkWidget *>(g_list_nth_data(items, static_cast<guint>(index))))
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(widget), item);
+    g_list_free(items);
+    if (gchar *name = focusedAccessibleLabel(owner)) {
+        atk_object_set_name(gtk_widget_get_accessible(widget), name);
+        g_free(name);
+    }
+}
+
+UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner, int highlighted) {
     if (menu.items.empty())
         return 0;
     MenuRun run;
     HWND ownerHandle = owner->handle;
     GtkWidget *widget = buildGtkMenu(menu, &run);
     popUp(widget, x, y, owner);
+    if (highlighted >= 0)
+        highlight(widget, highlighted, ownerHandle);
     if (!runMenuLoop(widget, run, ownerHandle)) {
         gtk_menu_shell_cancel(GTK_MENU_SHELL(widget));
         run.chosen = 0;

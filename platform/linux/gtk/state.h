@@ -56,3 +56,6 @@ bool gtkCursorPosition(POINT *point);
 // accessible shows the window's IAccessible to ATK, and NotifyWinEvent.
 GtkWidget *createClientArea(HWND hwnd);
 void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
+// "Blue 500 #2196F3": the name and value of the object that has the focus in a
+// window's client area (g_free it); null when there is none.
+gchar *focusedAccessibleLabel(HWND hwnd);

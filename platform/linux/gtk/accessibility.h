@@ -1,0 +1,56 @@
+// Inside the GTK backend only: the ATK objects that stand for a window's
+// IAccessible tree (accessibility.cpp), shared with the table interfaces
+// (accessibletable.cpp).
+#pragma once
+
+#include "platform/linux/gtk/state.h"
+
+#include <gtk/gtk-a11y.h>
+
+enum {
+    // The client area, the table, a row, a cell: no tree is deeper.
+    NODE_PATH_CAPACITY = 4,
+};
+
+// One node of the tree: the child ids that lead to it from the client area's
+// object, one per level. Its children are made when first asked for and kept.
+struct SwatcheryNode {
+    AtkObject parent;
+    HWND hwnd;
+    LONG path[NODE_PATH_CAPACITY];
+    int depth;
+    GHashTable *children;
+    // The last texts handed out, kept because ATK returns them as const strings.
+    gchar *name;
+    gchar *description;
+    gchar *actionName;
+};
+struct SwatcheryNodeClass {
+    AtkObjectClass parent;
+};
+
+// A node's place in the IAccessible tree for one call: the object that answers
+// for it and the child id it has there (CHILDID_SELF for an object of its own).
+// Holds a reference to the object until it goes out of scope.
+struct NodeTarget {
+    IAccessible *object = nullptr;
+    LONG id = CHILDID_SELF;
+    NodeTarget(HWND hwnd, const LONG *path, int depth);
+    explicit NodeTarget(const SwatcheryNode *node);
+    ~NodeTarget();
+    NodeTarget(const NodeTarget &) = delete;
+    NodeTarget &operator=(const NodeTarget &) = delete;
+};
+
+VARIANT childVariant(LONG id);
+// The node of an ATK object, or null when it is not one of ours.
+SwatcheryNode *nodeOf(gpointer object);
+// The MSAA role of a node; 0 when it cannot be read.
+LONG nodeRole(const SwatcheryNode *node);
+// The child with this id (1 for the first) of a node, made when needed, with a
+// reference for the caller; null when there is no such child.
+AtkObject *refNodeChild(AtkObject *parent, LONG id);
+
+GType swatchery_node_get_type();
+GType swatchery_table_get_type();
+GType swatchery_cell_get_type();
