@@ -8,7 +8,8 @@
 //       elsewhere dismisses
 //   [X] Down and Up key messages already in the thread's queue when the menu opens
 //       are the menu's, as in the system's menu loop: they move the highlight (a
-//       Down posted before TrackPopupMenu opens it on its first item)
+//       Down posted before TrackPopupMenu opens it on its first item); key releases
+//       before them are used up too
 //   [ ] other alignment flags, TPM_LEFTBUTTON's left-only picking, TPM_NONOTIFY,
 //       the exclusion rectangle; one menu at a time (a nested TrackPopupMenu fails)
 //   [ ] MF_POPUP submenus, MF_BITMAP, MF_OWNERDRAW, MF_GRAYED, MF_CHECKED: refused
@@ -54,13 +55,18 @@ int stepHighlight(const MenuRecord &menu, int from, int step) {
     return -1;
 }
 
-// Takes the Down and Up keys that wait at the front of the queue's key messages.
+bool menuKey(const MSG &msg) {
+    bool released = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+    return released || (msg.message == WM_KEYDOWN && (msg.wParam == VK_DOWN || msg.wParam == VK_UP));
+}
+
+// Takes the key messages at the front of the queue that the menu uses up: Down
+// and Up, and releases of keys (those of the keys that opened it among them).
 int takeQueuedHighlight(const MenuRecord &menu) {
     int highlighted = -1;
     MSG msg = {};
-    while (PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_NOREMOVE) &&
-           (msg.wParam == VK_DOWN || msg.wParam == VK_UP)) {
-        PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE);
+    while (PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_NOREMOVE) && menuKey(msg)) {
+        PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_REMOVE);
         if (msg.message == WM_KEYDOWN)
             highlighted = stepHighlight(menu, highlighted, msg.wParam == VK_DOWN ? 1 : -1);
     }
