@@ -38,7 +38,7 @@ AccessibleNode node(AccessibleNodeKind kind, int row = -1, int column = -1, Scre
     return AccessibleNode{kind, row, column, element};
 }
 
-const AccessibleNode NO_NODE = node(NODE_NONE);
+const AccessibleNode NO_NODE = node(ACCESSIBLE_NONE);
 
 // The cell at (row, column) if it is on screen; hidden accents do not exist.
 ScreenElement *gridCell(const MainWindow &window, int row, int column) {
@@ -50,7 +50,7 @@ ScreenElement *gridCell(const MainWindow &window, int row, int column) {
 }
 
 AccessibleNode cellNode(ScreenElement *cell) {
-    return cell ? node(NODE_CELL, cell->rowIndex, cell->shadeIndex, cell) : NO_NODE;
+    return cell ? node(ACCESSIBLE_CELL, cell->rowIndex, cell->shadeIndex, cell) : NO_NODE;
 }
 
 bool hasTable(const MainWindow &window) {
@@ -77,16 +77,16 @@ ScreenElement *rowCell(const MainWindow &window, int row, LONG id) {
 AccessibleNode clientChild(const MainWindow &window, LONG id) {
     if (id >= 1 && id <= HEADER_BUTTON_COUNT) {
         ScreenElement *button = window.*HEADER_BUTTONS[id - 1];
-        return button ? node(NODE_ELEMENT, -1, -1, button) : NO_NODE;
+        return button ? node(ACCESSIBLE_ELEMENT, -1, -1, button) : NO_NODE;
     }
     if (id == TABLE_ID)
-        return hasTable(window) ? node(NODE_TABLE) : NO_NODE;
+        return hasTable(window) ? node(ACCESSIBLE_TABLE) : NO_NODE;
     if (id >= FIRST_SWATCH_ID && id < ALERT_ID) {
         ScreenElement *swatch = window.*SCHEME_SWATCHES[id - FIRST_SWATCH_ID];
-        return swatch ? node(NODE_ELEMENT, -1, -1, swatch) : NO_NODE;
+        return swatch ? node(ACCESSIBLE_ELEMENT, -1, -1, swatch) : NO_NODE;
     }
     if (id == ALERT_ID)
-        return node(NODE_ALERT);
+        return node(ACCESSIBLE_ALERT);
     // A cell's event id: -(row * PALETTE_ROW_CELLS + column + 1).
     if (id < 0) {
         LONG index = -id - 1;
@@ -135,7 +135,7 @@ template <typename Visit>
 void forEachElementNode(const MainWindow &window, Visit visit) {
     for (ScreenElement *MainWindow::*slot : HEADER_BUTTONS) {
         if (window.*slot)
-            visit(node(NODE_ELEMENT, -1, -1, window.*slot));
+            visit(node(ACCESSIBLE_ELEMENT, -1, -1, window.*slot));
     }
     for (int row = 0; row < window.paletteRows.count; ++row) {
         for (int column = 0; column < PALETTE_ROW_CELLS; ++column) {
@@ -145,7 +145,7 @@ void forEachElementNode(const MainWindow &window, Visit visit) {
     }
     for (ScreenElement *MainWindow::*slot : SCHEME_SWATCHES) {
         if (window.*slot)
-            visit(node(NODE_ELEMENT, -1, -1, window.*slot));
+            visit(node(ACCESSIBLE_ELEMENT, -1, -1, window.*slot));
     }
 }
 
@@ -157,11 +157,11 @@ bool sameNode(const AccessibleNode &a, const AccessibleNode &b) {
 
 bool isAccessibleObject(const AccessibleNode &node) {
     switch (node.kind) {
-    case NODE_CLIENT:
-    case NODE_TABLE:
-    case NODE_HEADER_ROW:
-    case NODE_ROW:
-    case NODE_CELL:
+    case ACCESSIBLE_CLIENT:
+    case ACCESSIBLE_TABLE:
+    case ACCESSIBLE_HEADER_ROW:
+    case ACCESSIBLE_ROW:
+    case ACCESSIBLE_CELL:
         return true;
     default:
         return false;
@@ -169,7 +169,7 @@ bool isAccessibleObject(const AccessibleNode &node) {
 }
 
 AccessibleNode clientNode() {
-    return node(NODE_CLIENT);
+    return node(ACCESSIBLE_CLIENT);
 }
 
 AccessibleNode accessibleNodeOf(const MainWindow &window, const ScreenElement *element) {
@@ -185,13 +185,13 @@ AccessibleNode accessibleNodeOf(const MainWindow &window, const ScreenElement *e
 
 LONG accessibleChildCount(const MainWindow &window, const AccessibleNode &node) {
     switch (node.kind) {
-    case NODE_CLIENT:
+    case ACCESSIBLE_CLIENT:
         return ALERT_ID;
-    case NODE_TABLE:
+    case ACCESSIBLE_TABLE:
         return FIRST_ROW_ID - 1 + window.paletteRows.count;
-    case NODE_HEADER_ROW:
+    case ACCESSIBLE_HEADER_ROW:
         return PALETTE_ROW_CELLS;
-    case NODE_ROW:
+    case ACCESSIBLE_ROW:
         return visibleCells(window, node.row);
     default:
         return 0;
@@ -199,16 +199,16 @@ LONG accessibleChildCount(const MainWindow &window, const AccessibleNode &node) 
 }
 
 AccessibleNode accessibleChild(const MainWindow &window, const AccessibleNode &parent, LONG id) {
-    if (parent.kind == NODE_CLIENT)
+    if (parent.kind == ACCESSIBLE_CLIENT)
         return clientChild(window, id);
     if (id < 1 || id > accessibleChildCount(window, parent))
         return NO_NODE;
     switch (parent.kind) {
-    case NODE_TABLE:
-        return id < FIRST_ROW_ID ? node(NODE_HEADER_ROW) : node(NODE_ROW, id - FIRST_ROW_ID);
-    case NODE_HEADER_ROW:
-        return node(NODE_COLUMN_HEADER, -1, id - 1);
-    case NODE_ROW:
+    case ACCESSIBLE_TABLE:
+        return id < FIRST_ROW_ID ? node(ACCESSIBLE_HEADER_ROW) : node(ACCESSIBLE_ROW, id - FIRST_ROW_ID);
+    case ACCESSIBLE_HEADER_ROW:
+        return node(ACCESSIBLE_COLUMN_HEADER, -1, id - 1);
+    case ACCESSIBLE_ROW:
         return cellNode(rowCell(window, parent.row, id));
     default:
         return NO_NODE;
@@ -217,17 +217,17 @@ AccessibleNode accessibleChild(const MainWindow &window, const AccessibleNode &p
 
 AccessibleNode accessibleParent(const AccessibleNode &child) {
     switch (child.kind) {
-    case NODE_TABLE:
-    case NODE_ELEMENT:
-    case NODE_ALERT:
+    case ACCESSIBLE_TABLE:
+    case ACCESSIBLE_ELEMENT:
+    case ACCESSIBLE_ALERT:
         return clientNode();
-    case NODE_HEADER_ROW:
-    case NODE_ROW:
-        return node(NODE_TABLE);
-    case NODE_COLUMN_HEADER:
-        return node(NODE_HEADER_ROW);
-    case NODE_CELL:
-        return node(NODE_ROW, child.row);
+    case ACCESSIBLE_HEADER_ROW:
+    case ACCESSIBLE_ROW:
+        return node(ACCESSIBLE_TABLE);
+    case ACCESSIBLE_COLUMN_HEADER:
+        return node(ACCESSIBLE_HEADER_ROW);
+    case ACCESSIBLE_CELL:
+        return node(ACCESSIBLE_ROW, child.row);
     default:
         return NO_NODE;
     }
@@ -235,19 +235,19 @@ AccessibleNode accessibleParent(const AccessibleNode &child) {
 
 LONG accessibleIdInParent(const MainWindow &window, const AccessibleNode &child) {
     switch (child.kind) {
-    case NODE_TABLE:
+    case ACCESSIBLE_TABLE:
         return TABLE_ID;
-    case NODE_ELEMENT:
+    case ACCESSIBLE_ELEMENT:
         return clientIdOf(window, child.element);
-    case NODE_ALERT:
+    case ACCESSIBLE_ALERT:
         return ALERT_ID;
-    case NODE_HEADER_ROW:
+    case ACCESSIBLE_HEADER_ROW:
         return 1;
-    case NODE_ROW:
+    case ACCESSIBLE_ROW:
         return FIRST_ROW_ID + child.row;
-    case NODE_COLUMN_HEADER:
+    case ACCESSIBLE_COLUMN_HEADER:
         return child.column + 1;
-    case NODE_CELL: {
+    case ACCESSIBLE_CELL: {
         LONG id = 0;
         for (int column = 0; column <= child.column; ++column)
             id += gridCell(window, child.row, column) != nullptr;
@@ -259,9 +259,9 @@ LONG accessibleIdInParent(const MainWindow &window, const AccessibleNode &child)
 }
 
 LONG accessibleEventId(const MainWindow &window, const AccessibleNode &target) {
-    if (target.kind == NODE_CELL)
+    if (target.kind == ACCESSIBLE_CELL)
         return -(target.row * PALETTE_ROW_CELLS + target.column + 1);
-    if (accessibleParent(target).kind == NODE_CLIENT)
+    if (accessibleParent(target).kind == ACCESSIBLE_CLIENT)
         return accessibleIdInParent(window, target);
     return CHILDID_SELF;
 }
@@ -269,11 +269,11 @@ LONG accessibleEventId(const MainWindow &window, const AccessibleNode &target) {
 AccessibleNode accessibleNodeAt(MainWindow &window, POINT point) {
     int index = hitTest(window, point.x, point.y);
     AccessibleNode hit = index >= 0 ? accessibleNodeOf(window, window.elements.items[index]) : NO_NODE;
-    if (hit.kind != NODE_NONE)
+    if (hit.kind != ACCESSIBLE_NONE)
         return hit;
-    RECT table = accessibleBox(window, node(NODE_TABLE));
+    RECT table = accessibleBox(window, node(ACCESSIBLE_TABLE));
     if (hasTable(window) && !window.introSpinner && PtInRect(&table, point))
-        return node(NODE_TABLE);
+        return node(ACCESSIBLE_TABLE);
     return clientNode();
 }
 
@@ -287,20 +287,20 @@ AccessibleNode accessibleNavigate(const MainWindow &window, const AccessibleNode
     case NAVDIR_PREVIOUS: {
         AccessibleNode parent = accessibleParent(from);
         LONG id = accessibleIdInParent(window, from);
-        if (parent.kind == NODE_NONE)
+        if (parent.kind == ACCESSIBLE_NONE)
             return NO_NODE;
         // Client children may be missing (no table yet): step over the gaps.
         LONG step = direction == NAVDIR_NEXT ? 1 : -1;
         LONG count = accessibleChildCount(window, parent);
         for (id += step; id >= 1 && id <= count; id += step) {
             AccessibleNode sibling = accessibleChild(window, parent, id);
-            if (sibling.kind != NODE_NONE)
+            if (sibling.kind != ACCESSIBLE_NONE)
                 return sibling;
         }
         return NO_NODE;
     }
     default:
-        return from.kind == NODE_CELL ? gridStep(window, from, direction) : NO_NODE;
+        return from.kind == ACCESSIBLE_CELL ? gridStep(window, from, direction) : NO_NODE;
     }
 }
 
@@ -309,7 +309,7 @@ AccessibleNode accessibleFocusNode(const MainWindow &window) {
 }
 
 bool accessibleContains(const AccessibleNode &outer, const AccessibleNode &inner) {
-    for (AccessibleNode step = inner; step.kind != NODE_NONE; step = accessibleParent(step)) {
+    for (AccessibleNode step = inner; step.kind != ACCESSIBLE_NONE; step = accessibleParent(step)) {
         if (sameNode(step, outer))
             return true;
     }
@@ -329,7 +329,7 @@ void notifyMarkChanges(MainWindow &window) {
         ScreenElement *element = target.element;
         if (element->kind == SchemeSwatch)
             notifyNode(window, EVENT_OBJECT_VALUECHANGE, target);
-        if (target.kind != NODE_CELL || element->selectionMark == element->announcedMark)
+        if (target.kind != ACCESSIBLE_CELL || element->selectionMark == element->announcedMark)
             return;
         if (element->announcedMark == MARK_NONE)
             notifyNode(window, EVENT_OBJECT_SELECTIONADD, target);

@@ -21,20 +21,20 @@ enum {
 };
 
 enum AccessibleNodeKind : int32_t {
-    NODE_NONE = 0,
-    NODE_CLIENT,
-    NODE_TABLE,
-    NODE_HEADER_ROW,
-    NODE_COLUMN_HEADER,
-    NODE_ROW,
-    NODE_CELL,
+    ACCESSIBLE_NONE = 0,
+    ACCESSIBLE_CLIENT,
+    ACCESSIBLE_TABLE,
+    ACCESSIBLE_HEADER_ROW,
+    ACCESSIBLE_COLUMN_HEADER,
+    ACCESSIBLE_ROW,
+    ACCESSIBLE_CELL,
     // A header button, a scheme swatch or a tint chip.
-    NODE_ELEMENT,
-    NODE_ALERT,
+    ACCESSIBLE_ELEMENT,
+    ACCESSIBLE_ALERT,
 };
 
-// row: the palette row of NODE_ROW and NODE_CELL; column: the shade index of
-// NODE_COLUMN_HEADER and NODE_CELL; element: the element of NODE_CELL and NODE_ELEMENT.
+// row: the palette row of ACCESSIBLE_ROW and ACCESSIBLE_CELL; column: the shade index of
+// ACCESSIBLE_COLUMN_HEADER and ACCESSIBLE_CELL; element: the element of ACCESSIBLE_CELL and ACCESSIBLE_ELEMENT.
 struct AccessibleNode {
     AccessibleNodeKind kind;
     int32_t row;
@@ -48,10 +48,10 @@ bool sameNode(const AccessibleNode &a, const AccessibleNode &b);
 bool isAccessibleObject(const AccessibleNode &node);
 
 AccessibleNode clientNode();
-// The node that shows an element, kind NODE_NONE when none does (panels, hidden cells).
+// The node that shows an element, kind ACCESSIBLE_NONE when none does (panels, hidden cells).
 AccessibleNode accessibleNodeOf(const MainWindow &window, const ScreenElement *element);
 LONG accessibleChildCount(const MainWindow &window, const AccessibleNode &node);
-// Child id 1..count of node, or, on the client area, a cell's event id; NODE_NONE when there is no such child.
+// Child id 1..count of node, or, on the client area, a cell's event id; ACCESSIBLE_NONE when there is no such child.
 AccessibleNode accessibleChild(const MainWindow &window, const AccessibleNode &node, LONG id);
 AccessibleNode accessibleParent(const AccessibleNode &node);
 // The node's id among its parent's children; CHILDID_SELF for the client area.
@@ -62,10 +62,10 @@ LONG accessibleEventId(const MainWindow &window, const AccessibleNode &node);
 AccessibleNode accessibleNodeAt(MainWindow &window, POINT point);
 // MSAA navigation from a node: NAVDIR_NEXT and NAVDIR_PREVIOUS among its parent's
 // children, NAVDIR_FIRSTCHILD and NAVDIR_LASTCHILD into it, the four spatial
-// directions from cell to cell. NODE_NONE where there is nothing.
+// directions from cell to cell. ACCESSIBLE_NONE where there is nothing.
 AccessibleNode accessibleNavigate(const MainWindow &window, const AccessibleNode &node, long direction);
 // The node that holds the keyboard focus: a cell or a button (and any element
-// the keyboard focus may reach); NODE_NONE when nothing holds it.
+// the keyboard focus may reach); ACCESSIBLE_NONE when nothing holds it.
 AccessibleNode accessibleFocusNode(const MainWindow &window);
 // Whether node is inner or lies inside it.
 bool accessibleContains(const AccessibleNode &outer, const AccessibleNode &inner);

@@ -30,13 +30,13 @@ enum {
 
 int slotOf(const AccessibleNode &node) {
     switch (node.kind) {
-    case NODE_TABLE:
+    case ACCESSIBLE_TABLE:
         return SLOT_TABLE;
-    case NODE_HEADER_ROW:
+    case ACCESSIBLE_HEADER_ROW:
         return SLOT_HEADER_ROW;
-    case NODE_ROW:
+    case ACCESSIBLE_ROW:
         return node.row >= 0 && node.row < PALETTE_ROW_COUNT ? SLOT_FIRST_ROW + node.row : -1;
-    case NODE_CELL:
+    case ACCESSIBLE_CELL:
         return node.row >= 0 && node.row < PALETTE_ROW_COUNT ? SLOT_FIRST_CELL + node.row * PALETTE_ROW_CELLS + node.column
                                                              : -1;
     default:
@@ -116,13 +116,13 @@ Target targetOf(const AccessibleObject *object, const VARIANT &child) {
     if (child.lVal == CHILDID_SELF)
         return {S_OK, object->node};
     AccessibleNode found = accessibleChild(*window, object->node, child.lVal);
-    return {found.kind != NODE_NONE ? S_OK : E_INVALIDARG, found};
+    return {found.kind != ACCESSIBLE_NONE ? S_OK : E_INVALIDARG, found};
 }
 
 // The object of a node, made when nobody holds one, with a reference for the caller.
 AccessibleObject *objectOf(AccessibleObject *root, const AccessibleNode &node) {
     int slot = slotOf(node);
-    if (node.kind == NODE_CLIENT || slot < 0) {
+    if (node.kind == ACCESSIBLE_CLIENT || slot < 0) {
         root->AddRef();
         return root;
     }
@@ -171,7 +171,7 @@ HRESULT returnNode(AccessibleObject *asker, const AccessibleNode &found, VARIANT
     if (!out)
         return E_POINTER;
     VariantInit(out);
-    if (found.kind == NODE_NONE)
+    if (found.kind == ACCESSIBLE_NONE)
         return S_FALSE;
     const MainWindow &window = *asker->root->window;
     if (sameNode(found, asker->node))
@@ -208,7 +208,7 @@ int elementIndex(const MainWindow &window, const ScreenElement *element) {
 }
 
 bool pressable(const AccessibleNode &node) {
-    return node.kind == NODE_CELL || (node.kind == NODE_ELEMENT && node.element->kind == Button);
+    return node.kind == ACCESSIBLE_CELL || (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == Button);
 }
 
 }  // namespace
@@ -245,7 +245,7 @@ HRESULT AccessibleObject::get_accParent(IDispatch **parent) {
     *parent = nullptr;
     if (!root->window)
         return CO_E_OBJNOTCONNECTED;
-    if (node.kind != NODE_CLIENT) {
+    if (node.kind != ACCESSIBLE_CLIENT) {
         *parent = objectOf(root, accessibleParent(node));
         return *parent ? S_OK : E_OUTOFMEMORY;
     }
@@ -330,7 +330,7 @@ HRESULT AccessibleObject::get_accFocus(VARIANT *child) {
     if (!root->window)
         return CO_E_OBJNOTCONNECTED;
     AccessibleNode focus = accessibleFocusNode(*root->window);
-    if (focus.kind == NODE_NONE || !accessibleContains(node, focus))
+    if (focus.kind == ACCESSIBLE_NONE || !accessibleContains(node, focus))
         return returnNothing(child);
     return returnNode(this, focus, child);
 }

@@ -38,7 +38,7 @@ void appendColor(MainWindow &window, COLORREF color) {
 
 // Screen readers read the alert by its name, so the name changes first.
 void raise(MainWindow &window) {
-    LONG alert = accessibleEventId(window, AccessibleNode{NODE_ALERT, -1, -1, nullptr});
+    LONG alert = accessibleEventId(window, AccessibleNode{ACCESSIBLE_ALERT, -1, -1, nullptr});
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window.hwnd, OBJID_CLIENT, alert);
     NotifyWinEvent(EVENT_SYSTEM_ALERT, window.hwnd, OBJID_CLIENT, alert);
 }

@@ -97,7 +97,7 @@ void addToBox(RECT &box, const RECT &part) {
 }
 
 RECT rowBox(const MainWindow &window, int row) {
-    const AccessibleNode rowNode = {NODE_ROW, row, -1, nullptr};
+    const AccessibleNode rowNode = {ACCESSIBLE_ROW, row, -1, nullptr};
     RECT box = {};
     for (LONG id = 1; id <= accessibleChildCount(window, rowNode); ++id)
         addToBox(box, accessibleChild(window, rowNode, id).element->rect);
@@ -131,19 +131,19 @@ RECT columnHeaderBox(const MainWindow &window, int column) {
 
 bool accessibleName(const MainWindow &window, const AccessibleNode &node, WCHAR *text) {
     switch (node.kind) {
-    case NODE_CLIENT:
+    case ACCESSIBLE_CLIENT:
         return GetWindowTextW(window.hwnd, text, ACCESSIBLE_TEXT_CAPACITY) > 0;
-    case NODE_ROW:
+    case ACCESSIBLE_ROW:
         return copyText(hueName(node.row, window.language), text);
-    case NODE_COLUMN_HEADER:
+    case ACCESSIBLE_COLUMN_HEADER:
         return copyText(shadeCaption(node.column), text);
-    case NODE_CELL:
+    case ACCESSIBLE_CELL:
         return cellName(window, node.element, text);
-    case NODE_ELEMENT: {
+    case ACCESSIBLE_ELEMENT: {
         const ScreenElement *label = node.element->kind == SchemeSwatch ? labelOf(window, node.element) : nullptr;
         return copyText(label ? label->text : node.element->text, text);
     }
-    case NODE_ALERT:
+    case ACCESSIBLE_ALERT:
         return copyText(window.announcement, text);
     default:
         return copyText(nullptr, text);
@@ -151,44 +151,44 @@ bool accessibleName(const MainWindow &window, const AccessibleNode &node, WCHAR 
 }
 
 bool accessibleValue(const AccessibleNode &node, WCHAR *text) {
-    if (node.kind == NODE_CELL) {
+    if (node.kind == ACCESSIBLE_CELL) {
         WCHAR html[COLOR_TEXT_CAPACITY];
         formatColorText(CMD_COPY_HTML, node.element->backgroundColor, html);
         return copyText(html, text);
     }
-    if (node.kind == NODE_ELEMENT && node.element->kind == SchemeSwatch)
+    if (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == SchemeSwatch)
         return copyText(node.element->text, text);
     return copyText(nullptr, text);
 }
 
 // The caption of the scheme colour a marked cell gives, in the current language.
 bool accessibleDescription(const MainWindow &window, const AccessibleNode &node, WCHAR *text) {
-    const ScreenElement *caption = node.kind == NODE_CELL ? markCaption(window, node.element) : nullptr;
+    const ScreenElement *caption = node.kind == ACCESSIBLE_CELL ? markCaption(window, node.element) : nullptr;
     return copyText(caption ? caption->text : nullptr, text);
 }
 
 bool accessibleDefaultAction(const AccessibleNode &node, WCHAR *text) {
-    if (node.kind == NODE_CELL)
+    if (node.kind == ACCESSIBLE_CELL)
         return copyText(L"Pick", text);
-    if (node.kind == NODE_ELEMENT && node.element->kind == Button)
+    if (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == Button)
         return copyText(L"Press", text);
     return copyText(nullptr, text);
 }
 
 LONG accessibleRole(const AccessibleNode &node) {
     switch (node.kind) {
-    case NODE_TABLE:
+    case ACCESSIBLE_TABLE:
         return ROLE_SYSTEM_TABLE;
-    case NODE_HEADER_ROW:
-    case NODE_ROW:
+    case ACCESSIBLE_HEADER_ROW:
+    case ACCESSIBLE_ROW:
         return ROLE_SYSTEM_ROW;
-    case NODE_COLUMN_HEADER:
+    case ACCESSIBLE_COLUMN_HEADER:
         return ROLE_SYSTEM_COLUMNHEADER;
-    case NODE_CELL:
+    case ACCESSIBLE_CELL:
         return node.column == SHADE_NAME ? ROLE_SYSTEM_ROWHEADER : ROLE_SYSTEM_CELL;
-    case NODE_ELEMENT:
+    case ACCESSIBLE_ELEMENT:
         return node.element->kind == Button ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_STATICTEXT;
-    case NODE_ALERT:
+    case ACCESSIBLE_ALERT:
         return ROLE_SYSTEM_ALERT;
     default:
         return ROLE_SYSTEM_CLIENT;
@@ -196,9 +196,9 @@ LONG accessibleRole(const AccessibleNode &node) {
 }
 
 LONG accessibleState(const MainWindow &window, const AccessibleNode &node) {
-    if (node.kind == NODE_CLIENT)
+    if (node.kind == ACCESSIBLE_CLIENT)
         return STATE_SYSTEM_FOCUSABLE;
-    if (node.kind == NODE_HEADER_ROW || node.kind == NODE_COLUMN_HEADER)
+    if (node.kind == ACCESSIBLE_HEADER_ROW || node.kind == ACCESSIBLE_COLUMN_HEADER)
         return STATE_SYSTEM_INVISIBLE;
     const ScreenElement *element = node.element;
     if (!element)
@@ -208,9 +208,9 @@ LONG accessibleState(const MainWindow &window, const AccessibleNode &node) {
         state |= STATE_SYSTEM_FOCUSABLE;
     if (keyboardFocusElement(window) == element)
         state |= STATE_SYSTEM_FOCUSED;
-    if (node.kind == NODE_CELL)
+    if (node.kind == ACCESSIBLE_CELL)
         state |= STATE_SYSTEM_SELECTABLE;
-    if (node.kind == NODE_CELL && element->selectionMark != MARK_NONE)
+    if (node.kind == ACCESSIBLE_CELL && element->selectionMark != MARK_NONE)
         state |= STATE_SYSTEM_SELECTED;
     if (element->kind == Button && element->pressed)
         state |= STATE_SYSTEM_PRESSED;
@@ -222,21 +222,21 @@ LONG accessibleState(const MainWindow &window, const AccessibleNode &node) {
 RECT accessibleBox(const MainWindow &window, const AccessibleNode &node) {
     RECT box = {};
     switch (node.kind) {
-    case NODE_CLIENT:
+    case ACCESSIBLE_CLIENT:
         GetClientRect(window.hwnd, &box);
         return box;
-    case NODE_TABLE:
+    case ACCESSIBLE_TABLE:
         return tableBox(window);
-    case NODE_HEADER_ROW: {
+    case ACCESSIBLE_HEADER_ROW: {
         RECT table = tableBox(window);
         return RECT{table.left, table.top, table.right, table.top};
     }
-    case NODE_COLUMN_HEADER:
+    case ACCESSIBLE_COLUMN_HEADER:
         return columnHeaderBox(window, node.column);
-    case NODE_ROW:
+    case ACCESSIBLE_ROW:
         return rowBox(window, node.row);
-    case NODE_CELL:
-    case NODE_ELEMENT:
+    case ACCESSIBLE_CELL:
+    case ACCESSIBLE_ELEMENT:
         return node.element->rect;
     default:
         return box;
