@@ -1,7 +1,6 @@
 // Accessibility on GTK 3: the client area's IAccessible, asked for with
 // WM_GETOBJECT, shown to ATK (and through at-spi2 to Orca) as a tree of ATK
-// objects under the drawing area's accessible, and NotifyWinEvent turned into
-// the ATK signals Orca listens to.
+// objects under the drawing area's accessible.
 //   [X] the drawing area is a GtkDrawingArea subclass whose accessible type (a
 //       GtkWidgetAccessible subclass) lists the IAccessible's children; children
 //       that are objects list theirs in turn
@@ -12,12 +11,8 @@
 //   [X] ROLE_SYSTEM_TABLE as AtkTable, its cells as AtkTableCell (accessibletable.cpp)
 //   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
 //       so Orca hears of the cell, not of a panel, whenever the window comes back
-//   [X] EVENT_OBJECT_FOCUS as focused state changes; SELECTIONADD and SELECTIONREMOVE
-//       as selected state changes; NAMECHANGE, DESCRIPTIONCHANGE and VALUECHANGE as
-//       property changes; EVENT_SYSTEM_ALERT on an alert (ATK_ROLE_NOTIFICATION) as it
-//       being shown, which Orca reads out
-//   [X] child ids that name a deeper object (a cell's event id) are found in the tree
-//   [ ] other events and object ids; hit testing through ATK (ref_accessible_at_point)
+//   [X] NotifyWinEvent as ATK signals (accessibleevents.cpp)
+//   [ ] hit testing through ATK (ref_accessible_at_point)
 #include "platform/linux/gtk/accessibility.h"
 
 #include <cstring>
@@ -35,7 +30,8 @@ IAccessible *clientObject(HWND hwnd) {
     return nullptr;
 }
 
-// The child's own object, or null for a simple child.
+}  // namespace
+
 IAccessible *childObject(IAccessible *parent, LONG id) {
     IDispatch *dispatch = nullptr;
     if (parent->get_accChild(childVariant(id), &dispatch) != S_OK || !dispatch)
@@ -46,14 +42,15 @@ IAccessible *childObject(IAccessible *parent, LONG id) {
     return static_cast<IAccessible *>(found);
 }
 
+namespace {
+
 gchar *utf8Of(BSTR text) {
     return text ? g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text), SysStringLen(text), nullptr, nullptr,
                                  nullptr)
                 : nullptr;
 }
 
-// A text property as UTF-8 (g_free it); null when the node has none.
-typedef HRESULT (STDMETHODCALLTYPE IAccessible::*TextProperty)(VARIANT, BSTR *);
+}  // namespace
 
 gchar *nodeText(const NodeTarget &target, TextProperty property) {
     BSTR text = nullptr;
@@ -63,6 +60,8 @@ gchar *nodeText(const NodeTarget &target, TextProperty property) {
     SysFreeString(text);
     return converted;
 }
+
+namespace {
 
 LONG nodeNumber(const NodeTarget &target, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, VARIANT *)) {
     VARIANT result;
@@ -107,6 +106,11 @@ NodeTarget::NodeTarget(HWND hwnd, const LONG *path, int depth) {
 
 NodeTarget::NodeTarget(const SwatcheryNode *node) : NodeTarget(node ? node->hwnd : nullptr, node ? node->path : nullptr,
                                                                 node ? node->depth : 0) {}
+
+NodeTarget::NodeTarget(IAccessible *holder, LONG child) : object(holder), id(child) {
+    if (object)
+        object->AddRef();
+}
 
 NodeTarget::~NodeTarget() {
     if (object)
@@ -328,12 +332,6 @@ static void swatchery_node_init(SwatcheryNode *node) {
 // ---------------------------------------------------------------------------
 // The drawing area's accessible: the client area's object itself.
 
-struct SwatcheryAreaAccessible {
-    GtkWidgetAccessible parent;
-    GHashTable *children;
-    // The node that was last told it has the focus; the tree keeps it alive.
-    AtkObject *focused;
-};
 struct SwatcheryAreaAccessibleClass {
     GtkWidgetAccessibleClass parent;
 };
@@ -343,6 +341,8 @@ G_DEFINE_TYPE(SwatcheryAreaAccessible, swatchery_area_accessible, GTK_TYPE_WIDGE
 namespace {
 
 const char *HWND_KEY = "swatchery-hwnd";
+
+}  // namespace
 
 SwatcheryAreaAccessible *areaAccessibleOf(AtkObject *object) {
     return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_area_accessible_get_type())
@@ -354,6 +354,8 @@ HWND hwndOf(AtkObject *area) {
     GtkWidget *widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(area));
     return widget ? static_cast<HWND>(g_object_get_data(G_OBJECT(widget), HWND_KEY)) : nullptr;
 }
+
+namespace {
 
 gint areaChildCount(AtkObject *area) {
     NodeTarget client(hwndOf(area), nullptr, 0);
@@ -374,7 +376,12 @@ void areaFinalize(GObject *object) {
 
 }  // namespace
 
-static void areaInitialize(AtkObject *area, gpointer widget);
+// From the start the drawing area's focus is the focused child's.
+static void areaInitialize(AtkObject *area, gpointer widget) {
+    ATK_OBJECT_CLASS(swatchery_area_accessible_parent_class)->initialize(area, widget);
+    if (AtkObject *child = focusedNode(area))
+        holdFocus(area, child);
+}
 
 static void swatchery_area_accessible_class_init(SwatcheryAreaAccessibleClass *areaClass) {
     ATK_OBJECT_CLASS(areaClass)->get_n_children = areaChildCount;
@@ -404,15 +411,14 @@ GType nodeTypeFor(LONG role) {
     }
 }
 
-// The child with this id if it was made already; no reference.
+}  // namespace
+
 AtkObject *madeChild(AtkObject *parent, LONG id) {
     SwatcheryNode *node = nodeOf(parent);
     SwatcheryAreaAccessible *area = areaAccessibleOf(parent);
     GHashTable *children = node ? node->children : area ? area->children : nullptr;
     return children ? static_cast<AtkObject *>(g_hash_table_lookup(children, GINT_TO_POINTER(id))) : nullptr;
 }
-
-}  // namespace
 
 AtkObject *refNodeChild(AtkObject *parent, LONG id) {
     if (AtkObject *made = madeChild(parent, id))
@@ -463,167 +469,4 @@ GtkWidget *createClientArea(HWND hwnd) {
     GtkWidget *area = GTK_WIDGET(g_object_new(swatchery_client_area_get_type(), nullptr));
     g_object_set_data(G_OBJECT(area), HWND_KEY, hwnd);
     return area;
-}
-
-namespace {
-
-// Where in the tree a child id of the client area leads: its own id, or, for an
-// id that names a deeper object, the ids down to the object that is the same
-// COM object as the one the client area gives for it.
-bool findObject(IAccessible *parent, IUnknown *wanted, LONG *path, int depth, int *found) {
-    long count = 0;
-    if (depth >= NODE_PATH_CAPACITY || parent->get_accChildCount(&count) != S_OK)
-        return false;
-    for (LONG id = 1; id <= count; ++id) {
-        IAccessible *child = childObject(parent, id);
-        if (!child)
-            continue;
-        void *identity = nullptr;
-        child->QueryInterface(IID_IUnknown, &identity);
-        path[depth] = id;
-        bool match = identity == wanted;
-        if (identity)
-            static_cast<IUnknown *>(identity)->Release();
-        if (match)
-            *found = depth + 1;
-        else if (findObject(child, wanted, path, depth + 1, found))
-            match = true;
-        child->Release();
-        if (match)
-            return true;
-    }
-    return false;
-}
-
-int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
-    path[0] = childId;
-    NodeTarget client(hwnd, nullptr, 0);
-    IAccessible *wanted = client.object ? childObject(client.object, childId) : nullptr;
-    if (!wanted)
-        return 1;
-    void *identity = nullptr;
-    wanted->QueryInterface(IID_IUnknown, &identity);
-    int depth = 0;
-    if (!identity || !findObject(client.object, static_cast<IUnknown *>(identity), path, 0, &depth))
-        depth = childId > 0 ? 1 : 0;
-    if (identity)
-        static_cast<IUnknown *>(identity)->Release();
-    wanted->Release();
-    return depth;
-}
-
-// The node at the end of a path: made on the way when asked, else only if it exists.
-AtkObject *nodeAt(AtkObject *area, const LONG *path, int depth, bool make) {
-    AtkObject *node = area;
-    for (int step = 0; node && step < depth; ++step) {
-        if (!make) {
-            node = madeChild(node, path[step]);
-            continue;
-        }
-        AtkObject *child = refNodeChild(node, path[step]);
-        if (child)
-            g_object_unref(child);  // the parent's table keeps it
-        node = child;
-    }
-    return node != area ? node : nullptr;
-}
-
-// GTK's widget accessibles give their focus events to this object when there is one.
-const char FOCUS_OBJECT_KEY[] = "gail-focus-object";
-
-void emitFocus(SwatcheryAreaAccessible *self, AtkObject *child) {
-    if (self->focused && self->focused != child)
-        atk_object_notify_state_change(self->focused, ATK_STATE_FOCUSED, FALSE);
-    self->focused = child;
-    g_object_set_data(G_OBJECT(self), FOCUS_OBJECT_KEY, child);
-    atk_object_notify_state_change(child, ATK_STATE_FOCUSED, TRUE);
-}
-
-// The node the client area's object says has the focus, made if need be.
-AtkObject *focusedNode(AtkObject *area) {
-    HWND hwnd = hwndOf(area);
-    NodeTarget client(hwnd, nullptr, 0);
-    VARIANT focus;
-    VariantInit(&focus);
-    if (!client.object || client.object->get_accFocus(&focus) != S_OK)
-        return nullptr;
-    LONG path[NODE_PATH_CAPACITY] = {};
-    int depth = 0;
-    if (focus.vt == VT_I4 && focus.lVal != CHILDID_SELF) {
-        path[0] = focus.lVal;
-        depth = 1;
-    } else if (focus.vt == VT_DISPATCH && focus.pdispVal) {
-        void *identity = nullptr;
-        focus.pdispVal->QueryInterface(IID_IUnknown, &identity);
-        if (identity && !findObject(client.object, static_cast<IUnknown *>(identity), path, 0, &depth))
-            depth = 0;
-        if (identity)
-            static_cast<IUnknown *>(identity)->Release();
-    }
-    VariantClear(&focus);
-    return depth > 0 ? nodeAt(area, path, depth, true) : nullptr;
-}
-
-}  // namespace
-
-// From the start the drawing area's focus is the focused child's.
-static void areaInitialize(AtkObject *area, gpointer widget) {
-    ATK_OBJECT_CLASS(swatchery_area_accessible_parent_class)->initialize(area, widget);
-    SwatcheryAreaAccessible *self = areaAccessibleOf(area);
-    if (AtkObject *child = self ? focusedNode(area) : nullptr) {
-        self->focused = child;
-        g_object_set_data(G_OBJECT(self), FOCUS_OBJECT_KEY, child);
-    }
-}
-
-gchar *focusedAccessibleLabel(HWND hwnd) {
-    NodeTarget client(hwnd, nullptr, 0);
-    VARIANT focus;
-    VariantInit(&focus);
-    if (!client.object || client.object->get_accFocus(&focus) != S_OK)
-        return nullptr;
-    IAccessible *holder = client.object;
-    LONG id = focus.vt == VT_I4 ? focus.lVal : CHILDID_SELF;
-    void *found = nullptr;
-    if (focus.vt == VT_DISPATCH && focus.pdispVal && SUCCEEDED(focus.pdispVal->QueryInterface(IID_IAccessible, &found)))
-        holder = static_cast<IAccessible *>(found);
-    NodeTarget target(nullptr, nullptr, 0);
-    target.object = holder;
-    target.id = id;
-    if (holder == client.object)
-        holder->AddRef();
-    VariantClear(&focus);
-    gchar *name = nodeText(target, &IAccessible::get_accName);
-    gchar *value = nodeText(target, &IAccessible::get_accValue);
-    gchar *label = name && value ? g_strconcat(name, " ", value, nullptr) : g_strdup(name);
-    g_free(name);
-    g_free(value);
-    return label;
-}
-
-void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId) {
-    GtkNativeWindow *native = nativeOf(window);
-    if (!native || !native->area || objectId != OBJID_CLIENT || childId == CHILDID_SELF)
-        return;
-    AtkObject *area = gtk_widget_get_accessible(native->area);
-    SwatcheryAreaAccessible *self = areaAccessibleOf(area);
-    if (!self)
-        return;
-    LONG path[NODE_PATH_CAPACITY] = {};
-    int depth = pathOfChild(window->handle, childId, path);
-    // Focus and alerts must reach Orca; other events concern only nodes it has already seen.
-    bool make = event == EVENT_OBJECT_FOCUS || event == EVENT_SYSTEM_ALERT;
-    AtkObject *child = depth > 0 ? nodeAt(area, path, depth, make) : nullptr;
-    if (!child)
-        return;
-    if (event == EVENT_OBJECT_FOCUS)
-        emitFocus(self, child);
-    else if (event == EVENT_SYSTEM_ALERT)
-        atk_object_notify_state_change(child, ATK_STATE_SHOWING, TRUE);
-    else if (event == EVENT_OBJECT_SELECTIONADD || event == EVENT_OBJECT_SELECTIONREMOVE)
-        atk_object_notify_state_change(child, ATK_STATE_SELECTED, event == EVENT_OBJECT_SELECTIONADD);
-    else if (event == EVENT_OBJECT_NAMECHANGE)
-        g_object_notify(G_OBJECT(child), "accessible-name");
-    else if (event == EVENT_OBJECT_DESCRIPTIONCHANGE || event == EVENT_OBJECT_VALUECHANGE)
-        g_object_notify(G_OBJECT(child), "accessible-description");
 }

@@ -37,12 +37,30 @@ struct NodeTarget {
     LONG id = CHILDID_SELF;
     NodeTarget(HWND hwnd, const LONG *path, int depth);
     explicit NodeTarget(const SwatcheryNode *node);
+    // A child of an object in hand; the target takes a reference of its own.
+    NodeTarget(IAccessible *holder, LONG child);
     ~NodeTarget();
     NodeTarget(const NodeTarget &) = delete;
     NodeTarget &operator=(const NodeTarget &) = delete;
 };
 
+// The drawing area's accessible: the client area's object itself.
+struct SwatcheryAreaAccessible {
+    GtkWidgetAccessible parent;
+    GHashTable *children;
+    // The node that was last told it has the focus; the tree keeps it alive.
+    AtkObject *focused;
+};
+
 VARIANT childVariant(LONG id);
+// The child's own object, with a reference for the caller; null for a simple child.
+IAccessible *childObject(IAccessible *parent, LONG id);
+// A text property as UTF-8 (g_free it); null when the node has none.
+typedef HRESULT (STDMETHODCALLTYPE IAccessible::*TextProperty)(VARIANT, BSTR *);
+gchar *nodeText(const NodeTarget &target, TextProperty property);
+// The drawing area's accessible of an ATK object, or null; the window it shows.
+SwatcheryAreaAccessible *areaAccessibleOf(AtkObject *object);
+HWND hwndOf(AtkObject *area);
 // The node of an ATK object, or null when it is not one of ours.
 SwatcheryNode *nodeOf(gpointer object);
 // The MSAA role of a node; 0 when it cannot be read.
@@ -50,6 +68,13 @@ LONG nodeRole(const SwatcheryNode *node);
 // The child with this id (1 for the first) of a node, made when needed, with a
 // reference for the caller; null when there is no such child.
 AtkObject *refNodeChild(AtkObject *parent, LONG id);
+// The child with this id if it was made already; no reference.
+AtkObject *madeChild(AtkObject *parent, LONG id);
+
+// Focus (accessibleevents.cpp): the node the client area's object says has the
+// focus, made if need be; and the node the drawing area's focus goes to.
+AtkObject *focusedNode(AtkObject *area);
+void holdFocus(AtkObject *area, AtkObject *child);
 
 GType swatchery_node_get_type();
 GType swatchery_table_get_type();
