@@ -3,7 +3,9 @@
 and an X server of the script's own. Reads the palette as a table (its size,
 cells by position, row and column headers, a cell's own position); finds the
 cell "Blue 400", runs its action and checks the copy button's report; clicks in
-the middle of a cell's extents and checks that it is picked; runs the
+the middle of a cell's extents and checks that it is picked; opens the About
+box and reads it as a dialog described by its text, with links to their
+real addresses; runs the
 "简体中文" button's action and checks that the names turn Chinese; moves the
 keyboard focus (through at-spi2, then with a key) and waits for the focus
 event on the right cell each time.
@@ -135,6 +137,36 @@ def check_extents(app):
         fail(f"a click at {centre}, the middle of Blue 500's extents, did not pick it")
 
 
+def check_about(app, program, window):
+    import pyatspi
+    xsession.press(window, "alt+slash", focus="windowfocus")
+
+    def about():
+        return pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_DIALOG)
+
+    dialog = wait_for(about, 10.0)
+    if dialog is None:
+        fail("Alt+/ put no dialog into the accessibility tree")
+    if dialog.name != "About" or "Swatchery V1.0" not in dialog.description:
+        fail(f"the dialog is {dialog.name!r}, described as {dialog.description!r}")
+    addresses = set()
+    for label in pyatspi.findAllDescendants(dialog, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL):
+        try:
+            text = label.queryHypertext()
+        except NotImplementedError:
+            continue
+        addresses.update(text.getLink(index).getURI(0) for index in range(text.getNLinks()))
+    expected = {"https://learn.microsoft.com/en-us/windows/win32/", "https://www.cairographics.org/"}
+    if addresses != expected:
+        fail(f"the About box's links lead to {addresses}")
+    windows = [found for found in xsession.windows_of(program) if xsession.window_name(found) == "About"]
+    if not windows:
+        fail("no About window on the X server")
+    xsession.press(windows[0], "Escape", focus="windowfocus")
+    if not wait_for(lambda: about() is None, 10.0):
+        fail("Escape left the About dialog in the accessibility tree")
+
+
 def check_language(app):
     button = find_named(app, "简体中文")
     if button is None:
@@ -183,6 +215,7 @@ def main():
         check_table(app)
         check_pick_and_report(app)
         check_extents(app)
+        check_about(app, program, window)
         check_language(app)
         check_focus_events(app, window)
     finally:
