@@ -1,10 +1,12 @@
 // The About dialog's procedure: English caption and button for the English
-// UI, plain styles for the two link lines, and their links opened with the
-// system's default handler, by a click or by Enter.
+// UI, plain styles for the two link lines, their links opened with the
+// system's default handler, by a click or by Enter, and the banner at the
+// display scale, freed when the dialog goes.
 #include "about/about.h"
 
 #include <cwchar>
 
+#include "about/aboutbanner.h"
 #include "core/commands.h"
 
 static const LONG LINK_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
@@ -13,6 +15,7 @@ static const LONG LINK_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 static INT_PTR onInitDialog(HWND dialog, LPARAM language) {
     SetWindowLongW(GetDlgItem(dialog, IDC_PUBLISHER_LINK), GWL_STYLE, LINK_STYLE);
     SetWindowLongW(GetDlgItem(dialog, IDC_AUTHOR_LINK), GWL_STYLE, LINK_STYLE);
+    showAboutBanner(dialog);
     if (language == CMD_LANG_ENGLISH) {
         SetWindowTextW(dialog, L"About");
         SetDlgItemTextW(dialog, IDOK, L"confirm");
@@ -49,6 +52,9 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return onNotify(reinterpret_cast<const NMHDR *>(lParam));
     case WM_COMMAND:
         return onCommand(dialog, wParam);
+    case WM_DESTROY:
+        releaseAboutBanner(dialog);
+        return FALSE;
     default:
         return FALSE;
     }

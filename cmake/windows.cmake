@@ -17,6 +17,11 @@ endforeach()
 
 # The program's entry point is wWinMain in shell/, hence -municode.
 add_executable(swatchery WIN32 ${CMAKE_SOURCE_DIR}/resources/swatchery.rc)
+# The build does not see the files the resource script pulls in, so a new
+# icon, picture or manifest would otherwise leave the old one in the exe.
+set(resource_inputs swatchery.ico banner.bmp texture.bmp swatchery.manifest resource.h)
+list(TRANSFORM resource_inputs PREPEND ${CMAKE_SOURCE_DIR}/resources/)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/swatchery.rc PROPERTIES OBJECT_DEPENDS "${resource_inputs}")
 target_link_libraries(swatchery PRIVATE swatchery_app
     gdiplus comctl32 shell32 user32 gdi32 kernel32
     # The accessibility object (MSAA) of the main window. uuid comes before

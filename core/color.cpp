@@ -1,5 +1,7 @@
 #include "core/color.h"
 
+#include <cmath>
+
 namespace {
 
 // The weight is rounded to single precision first, and the mix once more
@@ -7,6 +9,17 @@ namespace {
 int blendChannel(float alpha, int x, int y) {
     double mix = static_cast<double>(alpha) * x + (1.0 - static_cast<double>(alpha)) * y;
     return static_cast<int>(static_cast<float>(mix)) & 0xFF;
+}
+
+// An sRGB channel back to linear light.
+double linearChannel(int value) {
+    double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(COLORREF color) {
+    return 0.2126 * linearChannel(GetRValue(color)) + 0.7152 * linearChannel(GetGValue(color)) +
+           0.0722 * linearChannel(GetBValue(color));
 }
 
 }  // namespace
@@ -28,6 +41,18 @@ COLORREF readableTextColor(COLORREF background) {
         return COLOR_BLACK;
     double luminance = (GetGValue(background) * 0.587 + GetRValue(background) * 0.299) + GetBValue(background) * 0.114;
     return static_cast<int>(luminance) < 126 ? COLOR_WHITE : COLOR_BLACK;
+}
+
+double contrastRatio(COLORREF a, COLORREF b) {
+    double first = relativeLuminance(a);
+    double second = relativeLuminance(b);
+    double lighter = first > second ? first : second;
+    double darker = first > second ? second : first;
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+COLORREF strongestContrastColor(COLORREF color) {
+    return contrastRatio(color, COLOR_BLACK) >= contrastRatio(color, COLOR_WHITE) ? COLOR_BLACK : COLOR_WHITE;
 }
 
 CmykColor colorToCmyk(COLORREF color) {

@@ -19,4 +19,9 @@ struct CmykColor {
 COLORREF blendColors(COLORREF a, COLORREF b, int percent);
 // Black or white, whichever reads on the background; black for no background.
 COLORREF readableTextColor(COLORREF background);
+// How far apart two colours are for the eye: 1 (the same) to 21 (black and
+// white), from the relative luminance of their sRGB values.
+double contrastRatio(COLORREF a, COLORREF b);
+// Black or white, whichever stands out more against the colour: at least 4.58:1.
+COLORREF strongestContrastColor(COLORREF color);
 CmykColor colorToCmyk(COLORREF color);

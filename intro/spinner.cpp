@@ -4,14 +4,18 @@
 
 #include <cstdlib>
 
+#include "screen/dpi.h"
+
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
 enum {
     SPINNER_SEGMENTS = 12,
+    // At 96 DPI: the outer ring's square, and how far in the inner ring and the
+    // centre disc sit on every side.
     RING_SIZE = 200,
-    // The inner ring and the centre disc sit this much further in on every side.
-    RING_INSET = 20,
+    INNER_RING_INSET = 20,
+    DISC_INSET = 40,
 };
 
 static const COLORREF CENTER_COLOR = 0xFFFFFF;
@@ -39,17 +43,20 @@ static ARGB opaque(COLORREF color) {
     return 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
 }
 
-void initIntroSpinner(IntroSpinner *spinner, HWND window, HDC sourceDC) {
+void initIntroSpinner(IntroSpinner *spinner, HWND window, HDC sourceDC, int dpi) {
     releaseIntroSpinner(spinner);
     spinner->window = window;
     RECT client = {};
     GetClientRect(window, &client);
     spinner->width = client.right - client.left;
     spinner->height = client.bottom - client.top;
-    spinner->ringWidth = RING_SIZE;
-    spinner->ringHeight = RING_SIZE;
-    spinner->ringX = (spinner->width - RING_SIZE) / 2;
-    spinner->ringY = (spinner->height - RING_SIZE) / 2;
+    const int ringSize = scaleToDpi(RING_SIZE, dpi);
+    spinner->ringWidth = ringSize;
+    spinner->ringHeight = ringSize;
+    spinner->ringX = (spinner->width - ringSize) / 2;
+    spinner->ringY = (spinner->height - ringSize) / 2;
+    spinner->innerInset = scaleToDpi(INNER_RING_INSET, dpi);
+    spinner->discInset = scaleToDpi(DISC_INSET, dpi);
     spinner->centerColor = CENTER_COLOR;
     spinner->segmentCount = SPINNER_SEGMENTS;
     spinner->frameIndex = 0;
@@ -110,12 +117,13 @@ void drawIntroSpinner(IntroSpinner *spinner, HDC targetDC) {
     GdipFillRectangleI(graphics, brush, 0, 0, spinner->width, spinner->height);
     RingSquare outer = {spinner->ringX, spinner->ringY, spinner->ringWidth, spinner->ringHeight};
     fillRing(graphics, brush, spinner, outer, spinner->greyColors[0], spinner->outerColors);
-    RingSquare inner = {outer.x + RING_INSET, outer.y + RING_INSET, outer.width - 2 * RING_INSET,
-                        outer.height - 2 * RING_INSET};
+    const int inset = spinner->innerInset;
+    RingSquare inner = {outer.x + inset, outer.y + inset, outer.width - 2 * inset, outer.height - 2 * inset};
     fillRing(graphics, brush, spinner, inner, spinner->greyColors[1], spinner->innerColors);
     GdipSetSolidFillColor(brush, opaque(spinner->centerColor));
-    GdipFillEllipseI(graphics, brush, outer.x + 2 * RING_INSET, outer.y + 2 * RING_INSET,
-                     outer.width - 4 * RING_INSET, outer.height - 4 * RING_INSET);
+    const int discInset = spinner->discInset;
+    GdipFillEllipseI(graphics, brush, outer.x + discInset, outer.y + discInset, outer.width - 2 * discInset,
+                     outer.height - 2 * discInset);
     GdipDeleteBrush(brush);
     GdipDeleteGraphics(graphics);
 }

@@ -13,6 +13,9 @@ struct IntroSpinner {
     int32_t ringY;
     int32_t ringWidth;
     int32_t ringHeight;
+    // How far in from the outer ring's square the inner ring and the centre disc sit.
+    int32_t innerInset;
+    int32_t discInset;
     COLORREF centerColor;
     COLORREF *greyColors;
     COLORREF *outerColors;
@@ -24,7 +27,8 @@ struct IntroSpinner {
     HGDIOBJ previousBitmap;
 };
 
-void initIntroSpinner(IntroSpinner *spinner, HWND window, HDC sourceDC);
+// dpi: the display scale the ring is drawn at (screen/dpi.h).
+void initIntroSpinner(IntroSpinner *spinner, HWND window, HDC sourceDC, int dpi);
 // windowDC may be null: only the spinner's own picture is updated.
 void advanceIntroSpinner(IntroSpinner *spinner, HDC sourceDC, HDC windowDC);
 void drawIntroSpinner(IntroSpinner *spinner, HDC targetDC);

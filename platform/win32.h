@@ -254,6 +254,7 @@ struct NMLINK {
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NOTIFY 0x004E
 #define WM_GETICON 0x007F
+#define WM_SETICON 0x0080
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
@@ -271,6 +272,7 @@ struct NMLINK {
 #define WM_LBUTTONUP 0x0202
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
+#define WM_DPICHANGED 0x02E0
 #define WM_APP 0x8000
 
 #define SC_SIZE 0xF000
@@ -307,6 +309,8 @@ struct NMLINK {
 
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOACTIVATE 0x0010
 
 #define ICON_SMALL 0
 #define ICON_BIG 1
@@ -338,6 +342,9 @@ struct NMLINK {
 #define SS_LEFT 0x00000000L
 #define SS_BITMAP 0x0000000EL
 #define SS_NOPREFIX 0x00000080L
+#define SS_TYPEMASK 0x0000001FL
+#define STM_SETIMAGE 0x0172
+#define STM_GETIMAGE 0x0173
 #define BS_DEFPUSHBUTTON 0x00000001L
 #define LWS_TRANSPARENT 0x0001
 #define LWS_IGNORERETURN 0x0002
@@ -349,6 +356,8 @@ struct NMLINK {
 #define SW_SHOWDEFAULT 10
 
 #define GWL_STYLE (-16)
+
+#define STM_SETIMAGE 0x0172
 
 #define IDOK 1
 #define IDCANCEL 2
@@ -392,6 +401,10 @@ struct NMLINK {
 // GDI constants.
 
 #define SRCCOPY 0x00CC0020
+#define COLORONCOLOR 3
+#define HALFTONE 4
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
 #define ETO_OPAQUE 0x0002
 #define TRANSPARENT 1
 #define OPAQUE 2
@@ -423,6 +436,7 @@ LANGID GetUserDefaultUILanguage();
 HMODULE GetModuleHandleW(LPCWSTR name);
 HMODULE LoadLibraryW(LPCWSTR name);
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+int MulDiv(int number, int numerator, int denominator);
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 LPVOID GlobalLock(HGLOBAL memory);
 BOOL GlobalUnlock(HGLOBAL memory);
@@ -442,6 +456,7 @@ BOOL UpdateWindow(HWND hwnd);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL IsIconic(HWND hwnd);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
 LONG GetWindowLongW(HWND hwnd, int index);
@@ -478,6 +493,7 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+BOOL DestroyIcon(HICON icon);
 
 // ---------------------------------------------------------------------------
 // Menus, dialogs, clipboard, shell.
@@ -486,6 +502,13 @@ HMENU CreatePopupMenu();
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT *rect);
 BOOL DestroyMenu(HMENU menu);
+
+struct INITCOMMONCONTROLSEX {
+    DWORD dwSize;
+    DWORD dwICC;
+};
+#define ICC_LINK_CLASS 0x00008000
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX *controls);
 
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND owner, DLGPROC dialogProc,
                         LPARAM initParam);
@@ -513,6 +536,11 @@ BOOL DeleteObject(HGDIOBJ object);
 HGDIOBJ GetStockObject(int index);
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer);
 BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
+BOOL StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop);
+int SetStretchBltMode(HDC dc, int mode);
+BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous);
+int GetDeviceCaps(HDC dc, int index);
 COLORREF SetBkColor(HDC dc, COLORREF color);
 int SetBkMode(HDC dc, int mode);
 COLORREF SetTextColor(HDC dc, COLORREF color);
@@ -520,7 +548,6 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT *rect, LPCWSTR t
                  const INT *spacing);
 int FillRect(HDC dc, const RECT *rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT *rect, HBRUSH brush);
-BOOL DrawFocusRect(HDC dc, const RECT *rect);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(int style, int width, COLORREF color);

@@ -10,3 +10,6 @@
 #define IDC_HUEMILL 109
 #define IDB_BANNER 129
 #define IDB_TEXTURE 130
+// The banner and the texture drawn at twice their size, for display scales above 100 %.
+#define IDB_BANNER_2X 131
+#define IDB_TEXTURE_2X 132

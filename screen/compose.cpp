@@ -2,10 +2,11 @@
 
 #include "core/color.h"
 #include "core/commands.h"
-#include "resources/resource.h"
+#include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "screen/paint.h"
+#include "screen/pictures.h"
 #include "screen/selection.h"
 
 HFONT sharedDefaultFont = nullptr;
@@ -21,6 +22,10 @@ const uint32_t CLOCK_FORMAT = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_RIGH
 const uint32_t APP_NAME_FORMAT = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER;
 const uint32_t CAPTION_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 const WCHAR UI_FACE[] = L"微软雅黑";
+// Font heights at 96 DPI.
+const int DEFAULT_FONT_HEIGHT = 12;
+const int APP_NAME_FONT_HEIGHT = 26;
+const int HEADING_FONT_HEIGHT = 20;
 
 struct ButtonEntry {
     Slot slot;
@@ -57,22 +62,12 @@ const CaptionEntry SCHEME_SWATCHES[] = {
     {&MainWindow::primaryChip, nullptr},        {&MainWindow::shadeChip, nullptr},
 };
 
-void loadHeaderObjects(MainWindow &window) {
-    HDC windowDC = GetDC(window.hwnd);
-    window.bannerDC = CreateCompatibleDC(windowDC);
-    ReleaseDC(window.hwnd, windowDC);
-    window.bannerBitmap = LoadBitmapW(window.hinstance, MAKEINTRESOURCEW(IDB_BANNER));
-    SelectObject(window.bannerDC, window.bannerBitmap);
-    window.textureBitmap = LoadBitmapW(window.hinstance, MAKEINTRESOURCEW(IDB_TEXTURE));
-    window.textureBrush = CreatePatternBrush(window.textureBitmap);
-}
-
-// The stock GUI font at height 12 and normal weight; the stock font as it is when that fails.
-HFONT createSharedDefaultFont() {
+// The stock GUI font at the given height and normal weight; the stock font as it is when that fails.
+HFONT createSharedDefaultFont(int height) {
     LOGFONTW stock = {};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTW), &stock);
     LOGFONTW resized = stock;
-    resized.lfHeight = 12;
+    resized.lfHeight = height;
     resized.lfWidth = 0;
     resized.lfWeight = FW_NORMAL;
     resized.lfItalic = 0;
@@ -114,7 +109,6 @@ void createPreviewElements(MainWindow &window) {
     setElementText(window.previewTitle, L"Title");
     setElementText(window.previewDescription, L"Description");
     window.previewAppName->formatFlags = APP_NAME_FORMAT;
-    window.previewAppName->font = createUiFont(UI_FACE, 26, FW_NORMAL);
 
     window.previewActionButton = createElement(window, ActionButton, nullptr, 0);
 }
@@ -122,9 +116,6 @@ void createPreviewElements(MainWindow &window) {
 void createSchemeCaptions(MainWindow &window) {
     for (const CaptionEntry &entry : SCHEME_CAPTIONS)
         window.*entry.slot = createElement(window, Panel, entry.text, 0);
-    // One font each, so neither heading shares a handle with the other.
-    window.primaryHeading->font = createUiFont(UI_FACE, 20, FW_BOLD);
-    window.accentHeading->font = createUiFont(UI_FACE, 20, FW_BOLD);
     for (const CaptionEntry &entry : SCHEME_CAPTIONS) {
         (window.*entry.slot)->textColor = CAPTION_COLOR;
         (window.*entry.slot)->formatFlags = CAPTION_FORMAT;
@@ -137,19 +128,26 @@ void createSchemeSwatches(MainWindow &window) {
     window.tintLabelBlock->textInsets = {2, 2, 2, 2};
 }
 
-void releaseHeaderObjects(MainWindow &window) {
-    if (window.bannerDC)
-        DeleteDC(window.bannerDC);
-    if (window.bannerBitmap)
-        DeleteObject(window.bannerBitmap);
-    if (window.textureBrush)
-        DeleteObject(window.textureBrush);
-    if (window.textureBitmap)
-        DeleteObject(window.textureBitmap);
-    window.bannerDC = nullptr;
-    window.bannerBitmap = nullptr;
-    window.textureBrush = nullptr;
-    window.textureBitmap = nullptr;
+// The shared font and the three fonts of their own, at the window's DPI. One
+// font each, so neither heading shares a handle with the other.
+void createScreenFonts(MainWindow &window) {
+    sharedDefaultFont = createSharedDefaultFont(scaleForDpi(window, DEFAULT_FONT_HEIGHT));
+    window.previewAppName->font = createUiFont(UI_FACE, scaleForDpi(window, APP_NAME_FONT_HEIGHT), FW_NORMAL);
+    window.primaryHeading->font = createUiFont(UI_FACE, scaleForDpi(window, HEADING_FONT_HEIGHT), FW_BOLD);
+    window.accentHeading->font = createUiFont(UI_FACE, scaleForDpi(window, HEADING_FONT_HEIGHT), FW_BOLD);
+}
+
+void releaseFont(HFONT &font) {
+    if (font)
+        DeleteObject(font);
+    font = nullptr;
+}
+
+void releaseScreenFonts(MainWindow &window) {
+    releaseFont(sharedDefaultFont);
+    releaseFont(window.previewAppName->font);
+    releaseFont(window.primaryHeading->font);
+    releaseFont(window.accentHeading->font);
 }
 
 void setStartScheme(MainWindow &window) {
@@ -163,19 +161,28 @@ void setStartScheme(MainWindow &window) {
 }  // namespace
 
 void composeMainScreen(MainWindow &window) {
-    loadHeaderObjects(window);
-    sharedDefaultFont = createSharedDefaultFont();
+    loadHeaderPictures(window);
     createHeaderElements(window);
     createPreviewElements(window);
     createSchemeCaptions(window);
     createSchemeSwatches(window);
+    createScreenFonts(window);
     setStartScheme(window);
     applyScheme(window);
 }
 
+void setScreenDpi(MainWindow &window, int dpi) {
+    if (dpi <= 0 || dpi == window.dpi)
+        return;
+    window.dpi = dpi;
+    releaseScreenFonts(window);
+    createScreenFonts(window);
+    loadHeaderPictures(window);
+    discardBackBuffer(window);
+}
+
+// The element fonts go with their elements (destroyElement).
 void releaseMainScreen(MainWindow &window) {
-    releaseHeaderObjects(window);
-    if (sharedDefaultFont)
-        DeleteObject(sharedDefaultFont);
-    sharedDefaultFont = nullptr;
+    releaseHeaderPictures(window);
+    releaseFont(sharedDefaultFont);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/palette.h"
+#include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "screen/paint.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+// Sizes at 96 DPI; the layout scales each by the window's DPI before use.
 const int HEADER_HEIGHT = 80;
 const int MIN_BUTTON_WIDTH = 80;
 const int MIN_BUTTON_HEIGHT = 24;
@@ -20,18 +22,41 @@ const int BUTTON_ROW_BOTTOM = 75;
 const int BUTTON_GAP = 5;
 const int MIN_CAPTION_WIDTH = 60;
 const int MIN_CAPTION_HEIGHT = 20;
+const int PREVIEW_CAPTION_MARGIN = 15;
 const int NARROWEST_COLUMN = 60;
 const int FALLBACK_PREVIEW_WIDTH = 200;
 const int NARROWEST_EQUAL_COLUMN = 65;
 const int NAME_COLUMN_WIDTH = 70;
 const int SHADE_COLUMNS = 14;
-const int TITLE_BAR_HEIGHT = 25;
-const int APP_BAR_TOP = 105;
-const int APP_BAR_HEIGHT = 170;
-const int CONTENT_TOP = 275;
+const int EQUAL_COLUMNS = 15;
+const int TITLE_BAR_BOTTOM = 105;
+const int CLOCK_RIGHT_OFFSET = 65;
+const int CLOCK_WIDTH = 60;
+const int APP_BAR_BOTTOM = 275;
+const int ACTION_BUTTON_INSET = 10;
+const int ACTION_BUTTON_SIZE = 50;
 const int LARGEST_SCHEME_GAP = 15;
 const int HEADING_OFFSET = 35;
 const int HEADING_EXTRA = 10;
+const int TINT_AREA_GAP = 2;
+// Where the tint area's boxes start against the rows beside them: the label 3
+// above row 17, the shade block 1 below row 18 and the shade chip 1 above it.
+const int LABEL_ABOVE_ROW = 3;
+const int SHADE_BELOW_ROW = 1;
+const int CHIP_ABOVE_ROW = 1;
+
+// The app bar's text block: top and bottom edge of each line at 96 DPI.
+struct TextLine {
+    ScreenElement *MainWindow::*slot;
+    int top;
+    int bottom;
+};
+
+const TextLine APP_BAR_LINES[] = {
+    {&MainWindow::previewTitle, 125, 145},       {&MainWindow::previewAppName, 145, 190},
+    {&MainWindow::previewAccentLine, 190, 192},  {&MainWindow::previewDescription, 217, 247},
+    {&MainWindow::previewPrimaryLine, 247, 248},
+};
 
 // The shares are single-precision constants applied in double precision, so
 // int(800 * 0.24) is 191: the products fall just short of exact multiples.
@@ -50,19 +75,21 @@ struct Columns {
     int previewWidth;
 };
 
-Columns columnWidths(int width, int captionWidth) {
+Columns columnWidths(const MainWindow &window, int width, int captionWidth) {
+    const int fallbackPreview = scaleForDpi(window, FALLBACK_PREVIEW_WIDTH);
+    const int nameColumn = scaleForDpi(window, NAME_COLUMN_WIDTH);
     int preview = truncatedProduct(width, PREVIEW_SHARE);
-    if (preview < 2 * captionWidth + 15)
-        preview = 2 * captionWidth + 15;
-    int column = (width - preview) / 15;
-    if (column < NARROWEST_COLUMN) {
-        preview = FALLBACK_PREVIEW_WIDTH;
-        column = (width - preview) / 15;
+    if (preview < 2 * captionWidth + scaleForDpi(window, PREVIEW_CAPTION_MARGIN))
+        preview = 2 * captionWidth + scaleForDpi(window, PREVIEW_CAPTION_MARGIN);
+    int column = (width - preview) / EQUAL_COLUMNS;
+    if (column < scaleForDpi(window, NARROWEST_COLUMN)) {
+        preview = fallbackPreview;
+        column = (width - preview) / EQUAL_COLUMNS;
     }
     int name = column;
-    if (column < NARROWEST_EQUAL_COLUMN) {
-        name = NAME_COLUMN_WIDTH;
-        column = (width - preview - NAME_COLUMN_WIDTH) / SHADE_COLUMNS;
+    if (column < scaleForDpi(window, NARROWEST_EQUAL_COLUMN)) {
+        name = nameColumn;
+        column = (width - preview - nameColumn) / SHADE_COLUMNS;
     }
     int grid = name + SHADE_COLUMNS * column;
     return {name, column, grid, width - grid};
@@ -71,11 +98,12 @@ Columns columnWidths(int width, int captionWidth) {
 void placeHeaderButtons(MainWindow &window, int width, int buttonWidth, int buttonHeight) {
     ScreenElement *rightToLeft[] = {window.aboutButton, window.englishButton, window.chineseButton,
                                     window.copyButton, window.randomButton};
-    int x = width - buttonWidth - BUTTON_GAP;
-    const int y = BUTTON_ROW_BOTTOM - buttonHeight;
+    const int gap = scaleForDpi(window, BUTTON_GAP);
+    int x = width - buttonWidth - gap;
+    const int y = scaleForDpi(window, BUTTON_ROW_BOTTOM) - buttonHeight;
     for (ScreenElement *button : rightToLeft) {
         placeElement(button, x, y, buttonWidth, buttonHeight);
-        x -= buttonWidth + BUTTON_GAP;
+        x -= buttonWidth + gap;
     }
 }
 
@@ -84,9 +112,10 @@ void placePaletteGrid(MainWindow &window, int height, const Columns &columns) {
     const int rows = window.paletteRows.count;
     if (rows <= 0)
         return;
-    const int rowHeight = (height - HEADER_HEIGHT) / rows;
-    const int extra = (height - HEADER_HEIGHT) - rows * rowHeight;
-    int y = HEADER_HEIGHT;
+    const int top = scaleForDpi(window, HEADER_HEIGHT);
+    const int rowHeight = (height - top) / rows;
+    const int extra = (height - top) - rows * rowHeight;
+    int y = top;
     for (int i = 0; i < rows; i++) {
         const int h = extra - i > 0 ? rowHeight + 1 : rowHeight;
         int x = 0;
@@ -99,39 +128,47 @@ void placePaletteGrid(MainWindow &window, int height, const Columns &columns) {
     }
 }
 
+// Boxes that meet keep meeting at every scale: each edge is scaled, not each length.
 void placePreviewPane(MainWindow &window, int width, int height, const Columns &columns) {
     const int left = columns.gridWidth;
     const int pane = columns.previewWidth;
-    placeElement(window.headerBackdrop, 0, HEADER_HEIGHT, width, HEADER_HEIGHT);
-    placeElement(window.previewTitleBar, left, HEADER_HEIGHT, pane, TITLE_BAR_HEIGHT);
-    placeElement(window.previewClock, width - 65, HEADER_HEIGHT, 60, TITLE_BAR_HEIGHT);
-    placeElement(window.previewAppBar, left, APP_BAR_TOP, pane, APP_BAR_HEIGHT);
-    placeElement(window.previewContent, left, CONTENT_TOP, pane, height - CONTENT_TOP);
+    const int header = scaleForDpi(window, HEADER_HEIGHT);
+    const int titleBarBottom = scaleForDpi(window, TITLE_BAR_BOTTOM);
+    const int appBarBottom = scaleForDpi(window, APP_BAR_BOTTOM);
+    placeElement(window.headerBackdrop, 0, header, width, header);
+    placeElement(window.previewTitleBar, left, header, pane, titleBarBottom - header);
+    placeElement(window.previewClock, width - scaleForDpi(window, CLOCK_RIGHT_OFFSET), header,
+                 scaleForDpi(window, CLOCK_WIDTH), titleBarBottom - header);
+    placeElement(window.previewAppBar, left, titleBarBottom, pane, appBarBottom - titleBarBottom);
+    placeElement(window.previewContent, left, appBarBottom, pane, height - appBarBottom);
 
     const int textWidth = truncatedProduct(pane, TEXT_BLOCK_SHARE);
     const int textLeft = left + (pane - textWidth) / 2;
-    placeElement(window.previewTitle, textLeft, 125, textWidth, 20);
-    placeElement(window.previewAppName, textLeft, 145, textWidth, 45);
-    placeElement(window.previewAccentLine, textLeft, 190, textWidth, 2);
-    placeElement(window.previewDescription, textLeft, 217, textWidth, 30);
-    placeElement(window.previewPrimaryLine, textLeft, 247, textWidth, 1);
+    for (const TextLine &line : APP_BAR_LINES) {
+        const int top = scaleForDpi(window, line.top);
+        placeElement(window.*line.slot, textLeft, top, textWidth, scaleForDpi(window, line.bottom) - top);
+    }
 
-    placeElement(window.previewActionButton, left + 10, CONTENT_TOP - 25, 50, 50);
+    const int buttonSize = scaleForDpi(window, ACTION_BUTTON_SIZE);
+    placeElement(window.previewActionButton, left + scaleForDpi(window, ACTION_BUTTON_INSET),
+                 appBarBottom - buttonSize / 2, buttonSize, buttonSize);
 }
 
 void placeSchemeArea(MainWindow &window, const Columns &columns, int captionWidth, int captionHeight) {
     const int pane = columns.previewWidth;
+    const int largestGap = scaleForDpi(window, LARGEST_SCHEME_GAP);
     int columnWidth = std::max(truncatedProduct(pane, SCHEME_COLUMN_SHARE), captionWidth);
     int gap = (pane - 2 * columnWidth) / 3;
-    if (gap > LARGEST_SCHEME_GAP) {
-        gap = LARGEST_SCHEME_GAP;
-        columnWidth = (pane - 3 * LARGEST_SCHEME_GAP) / 2;
+    if (gap > largestGap) {
+        gap = largestGap;
+        columnWidth = (pane - 3 * largestGap) / 2;
     }
     const int primaryLeft = columns.gridWidth + gap;
     const int accentLeft = columns.gridWidth + 2 * gap + columnWidth;
-    const int headingTop = CONTENT_TOP + HEADING_OFFSET;
-    placeElement(window.primaryHeading, primaryLeft, headingTop, columnWidth, captionHeight + HEADING_EXTRA);
-    placeElement(window.accentHeading, accentLeft, headingTop, columnWidth, captionHeight + HEADING_EXTRA);
+    const int headingTop = scaleForDpi(window, APP_BAR_BOTTOM + HEADING_OFFSET);
+    const int headingHeight = captionHeight + scaleForDpi(window, HEADING_EXTRA);
+    placeElement(window.primaryHeading, primaryLeft, headingTop, columnWidth, headingHeight);
+    placeElement(window.accentHeading, accentLeft, headingTop, columnWidth, headingHeight);
 
     ScreenElement *primaryColumn[] = {window.primaryCaption,      window.primarySwatch,
                                       window.primaryLightCaption, window.primaryLightSwatch,
@@ -139,7 +176,7 @@ void placeSchemeArea(MainWindow &window, const Columns &columns, int captionWidt
                                       window.primaryTextCaption,  window.primaryTextSwatch};
     ScreenElement *accentColumn[] = {window.accentCaption, window.accentSwatch, window.accentLightCaption,
                                      window.accentLightSwatch};
-    const int firstRowTop = headingTop + captionHeight + HEADING_EXTRA;
+    const int firstRowTop = headingTop + headingHeight;
     int k = 0;
     for (ScreenElement *element : primaryColumn)
         placeElement(element, primaryLeft, firstRowTop + k++ * captionHeight, columnWidth, captionHeight);
@@ -161,19 +198,20 @@ void placeTintArea(MainWindow &window, int height) {
     const int span = last->rect.right - left;
     const int tintWidth = static_cast<int>(span * 3.0 / 5.0);
     const int restWidth = span - tintWidth;
-    const int top = first->rect.bottom + 2;
+    const int top = first->rect.bottom + scaleForDpi(window, TINT_AREA_GAP);
     const int h16 = rows[16]->swatches[SHADE_900]->height;
     const int h17 = rows[17]->swatches[SHADE_900]->height;
 
-    placeElement(window.tintBlock, left, top, tintWidth, h16 - 3);
-    placeElement(window.tintLabelBlock, left, top + h16 - 3, tintWidth, h17 + 4);
-    const int shadeTop = top + h16 + h17 + 1;
+    const int labelTop = top + h16 - scaleForDpi(window, LABEL_ABOVE_ROW);
+    const int shadeTop = top + h16 + h17 + scaleForDpi(window, SHADE_BELOW_ROW);
+    placeElement(window.tintBlock, left, top, tintWidth, labelTop - top);
+    placeElement(window.tintLabelBlock, left, labelTop, tintWidth, shadeTop - labelTop);
     placeElement(window.shadeBlock, left, shadeTop, tintWidth, height - shadeTop);
 
     const int right = left + tintWidth;
+    const int chipTop = top + h16 + h17 - scaleForDpi(window, CHIP_ABOVE_ROW);
     placeElement(window.tintChip, right, top, restWidth, h16);
-    placeElement(window.primaryChip, right, top + h16, restWidth, h17 - 1);
-    const int chipTop = top + h16 + h17 - 1;
+    placeElement(window.primaryChip, right, top + h16, restWidth, chipTop - top - h16);
     placeElement(window.shadeChip, right, chipTop, restWidth, height - chipTop);
 }
 
@@ -182,18 +220,18 @@ void placeTintArea(MainWindow &window, int height) {
 LayoutMeasures measureLayoutTexts(MainWindow &window) {
     LayoutMeasures measures = {};
     HDC screen = GetDC(nullptr);
-    measureElementText(screen, window.randomButton, &measures.buttonWidth, &measures.buttonHeight);
-    measureElementText(screen, window.primaryCaption, &measures.captionWidth, &measures.captionHeight);
+    measureElementText(screen, window.randomButton, window.dpi, &measures.buttonWidth, &measures.buttonHeight);
+    measureElementText(screen, window.primaryCaption, window.dpi, &measures.captionWidth, &measures.captionHeight);
     ReleaseDC(nullptr, screen);
     return measures;
 }
 
 void layoutScreenBoxes(MainWindow &window, int clientWidth, int clientHeight, const LayoutMeasures &measures) {
-    const int buttonWidth = std::max(measures.buttonWidth, MIN_BUTTON_WIDTH);
-    const int buttonHeight = std::max(measures.buttonHeight, MIN_BUTTON_HEIGHT);
-    const int captionWidth = std::max(measures.captionWidth, MIN_CAPTION_WIDTH);
-    const int captionHeight = std::max(measures.captionHeight, MIN_CAPTION_HEIGHT);
-    const Columns columns = columnWidths(clientWidth, captionWidth);
+    const int buttonWidth = std::max(measures.buttonWidth, scaleForDpi(window, MIN_BUTTON_WIDTH));
+    const int buttonHeight = std::max(measures.buttonHeight, scaleForDpi(window, MIN_BUTTON_HEIGHT));
+    const int captionWidth = std::max(measures.captionWidth, scaleForDpi(window, MIN_CAPTION_WIDTH));
+    const int captionHeight = std::max(measures.captionHeight, scaleForDpi(window, MIN_CAPTION_HEIGHT));
+    const Columns columns = columnWidths(window, clientWidth, captionWidth);
 
     placeHeaderButtons(window, clientWidth, buttonWidth, buttonHeight);
     placePaletteGrid(window, clientHeight, columns);

@@ -56,6 +56,8 @@ struct MainWindow {
     HWND hwnd = nullptr;
     HINSTANCE hinstance = nullptr;
     int32_t language = 0;
+    // The DPI the screen is drawn for (screen/dpi.h): 96 is 100 %.
+    int32_t dpi = 96;
     GrowableArray<ScreenElement> elements;
     int32_t elementCount = 0;
 
@@ -106,6 +108,10 @@ struct MainWindow {
     int32_t backWidth = 0;
     int32_t backHeight = 0;
 
+    // The window's own icons, when its DPI is not the system's (shell/windowicons.h).
+    HICON largeIcon = nullptr;
+    HICON smallIcon = nullptr;
+
     HDC bannerDC = nullptr;
     HBITMAP bannerBitmap = nullptr;
     HBITMAP textureBitmap = nullptr;
@@ -118,10 +124,11 @@ struct MainWindow {
     IntroSpinner *introSpinner = nullptr;
 
     // Keyboard focus (shell/keyboard.h): the element that holds it (null: the grid
-    // cell below), the grid cell the focus returns to, whether the focus rectangle
-    // shows, and the header button held down by Enter or Space.
+    // cell below), the grid cell and the scheme swatch the focus returns to,
+    // whether the focus ring shows, and the header button held down by Enter or Space.
     ScreenElement *keyboardFocus = nullptr;
     ScreenElement *gridFocus = nullptr;
+    ScreenElement *schemeFocus = nullptr;
     bool keyboardFocusVisible = false;
     ScreenElement *keyPressedButton = nullptr;
 

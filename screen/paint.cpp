@@ -2,6 +2,7 @@
 #include "screen/paint.h"
 
 #include "screen/compose.h"
+#include "screen/dpi.h"
 #include "screen/element.h"
 
 using namespace Gdiplus;
@@ -9,10 +10,16 @@ using namespace Gdiplus::DllExports;
 
 namespace {
 
+// Sizes at 96 DPI.
 const int TEXT_WIDTH_THRESHOLD = 15;
+const int PRESSED_TEXT_OFFSET = 1;
 const int PLUS_ARM_LENGTH = 12;
 const int PLUS_ARM_THICKNESS = 2;
 const int SHADOW_RING_COUNT = 4;
+// The outlines' frames end this far in from the element's edges.
+const int FIRST_FRAME_EDGE = 1;
+const int SECOND_FRAME_EDGE = 2;
+const int THIRD_FRAME_EDGE = 5;
 const COLORREF NO_COLOR = 0xFFFFFFFF;
 
 ARGB opaqueArgb(COLORREF color) {
@@ -31,16 +38,10 @@ void fillWithColor(HDC dc, const RECT &rect, COLORREF color) {
     DeleteObject(brush);
 }
 
-void frameWithColor(HDC dc, const RECT &rect, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
-    FrameRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-
-// The pixels of rect that lie less than three pixels from its edges, as four bands.
-void fillThickFrame(HDC dc, const RECT &rect, COLORREF color) {
-    const int thickness = 3;
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
+// The pixels of rect that lie less than thickness pixels from its edges, as
+// four bands; at thickness 1 the pixels FrameRect covers.
+void fillFrame(HDC dc, const RECT &rect, COLORREF color, int thickness) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top || thickness <= 0)
         return;
     if (rect.right - rect.left <= 2 * thickness || rect.bottom - rect.top <= 2 * thickness) {
         fillWithColor(dc, rect, color);
@@ -58,12 +59,21 @@ void fillThickFrame(HDC dc, const RECT &rect, COLORREF color) {
     DeleteObject(brush);
 }
 
-void drawShadowRings(GpGraphics *graphics, int x, int y, int w, int h) {
+// Draws a frame thickness pixels wide inside rect and moves rect in past it.
+void nextFrame(HDC dc, RECT &rect, COLORREF color, int thickness) {
+    fillFrame(dc, rect, color, thickness);
+    InflateRect(&rect, -thickness, -thickness);
+}
+
+// Each ring one (scaled) pixel further out and fainter than the one inside it.
+void drawShadowRings(GpGraphics *graphics, int x, int y, int w, int h, int dpi) {
+    const REAL width = static_cast<REAL>(dpi) / BASE_DPI;
     for (int k = 0; k < SHADOW_RING_COUNT; k++) {
         ARGB alpha = static_cast<ARGB>(40 - 10 * k);
+        const int out = scaleToDpi(k, dpi);
         GpPen *pen = nullptr;
-        GdipCreatePen1(alpha << 24, 1.0f, UnitWorld, &pen);
-        GdipDrawEllipseI(graphics, pen, x - k, y - k, w + 2 * k, h + 2 * k);
+        GdipCreatePen1(alpha << 24, width, UnitWorld, &pen);
+        GdipDrawEllipseI(graphics, pen, x - out, y - out, w + 2 * out, h + 2 * out);
         GdipDeletePen(pen);
     }
 }
@@ -76,13 +86,13 @@ void fillDisc(GpGraphics *graphics, COLORREF color, int x, int y, int w, int h) 
 }
 
 // Drawn without anti-aliasing so the bars keep hard pixel edges.
-void fillPlusSign(GpGraphics *graphics, int x, int y, int w, int h) {
+void fillPlusSign(GpGraphics *graphics, int x, int y, int w, int h, int dpi) {
+    const int length = scaleToDpi(PLUS_ARM_LENGTH, dpi);
+    const int thickness = scaleToDpi(PLUS_ARM_THICKNESS, dpi);
     GpSolidFill *brush = nullptr;
     GdipCreateSolidFill(0xFFFFFFFF, &brush);
-    GdipFillRectangleI(graphics, brush, x + (w - PLUS_ARM_LENGTH) / 2, y + (h - PLUS_ARM_THICKNESS) / 2,
-                       PLUS_ARM_LENGTH, PLUS_ARM_THICKNESS);
-    GdipFillRectangleI(graphics, brush, x + (w - PLUS_ARM_THICKNESS) / 2, y + (h - PLUS_ARM_LENGTH) / 2,
-                       PLUS_ARM_THICKNESS, PLUS_ARM_LENGTH);
+    GdipFillRectangleI(graphics, brush, x + (w - length) / 2, y + (h - thickness) / 2, length, thickness);
+    GdipFillRectangleI(graphics, brush, x + (w - thickness) / 2, y + (h - length) / 2, thickness, length);
     GdipDeleteBrush(brush);
 }
 
@@ -95,35 +105,35 @@ void copyFaceName(WCHAR *target, const WCHAR *source) {
 
 }  // namespace
 
-void paintElement(const ScreenElement *element, HDC dc) {
+void paintElement(const ScreenElement *element, HDC dc, int dpi) {
     if (!element->visible)
         return;
     if (element->backgroundColor != NO_COLOR) {
         if (element->kind == ActionButton) {
-            paintActionButton(element, dc);
+            paintActionButton(element, dc, dpi);
         } else {
             SetBkColor(dc, element->backgroundColor);
             ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &element->rect, nullptr, 0, nullptr);
         }
     }
-    if (element->width <= TEXT_WIDTH_THRESHOLD || !element->text)
+    if (element->width <= scaleToDpi(TEXT_WIDTH_THRESHOLD, dpi) || !element->text)
         return;
 
     HGDIOBJ previousFont = SelectObject(dc, fontOf(element));
     RECT textRect = {
-        element->rect.left + element->textInsets.left,
-        element->rect.top + element->textInsets.top,
-        element->rect.right - element->textInsets.right,
-        element->rect.bottom - element->textInsets.bottom,
+        element->rect.left + scaleToDpi(element->textInsets.left, dpi),
+        element->rect.top + scaleToDpi(element->textInsets.top, dpi),
+        element->rect.right - scaleToDpi(element->textInsets.right, dpi),
+        element->rect.bottom - scaleToDpi(element->textInsets.bottom, dpi),
     };
     if (element->pressed)
-        OffsetRect(&textRect, 1, 1);
+        OffsetRect(&textRect, scaleToDpi(PRESSED_TEXT_OFFSET, dpi), scaleToDpi(PRESSED_TEXT_OFFSET, dpi));
     SetTextColor(dc, element->textColor);
     DrawTextW(dc, element->text, -1, &textRect, element->formatFlags);
     SelectObject(dc, previousFont);
 }
 
-void paintActionButton(const ScreenElement *element, HDC dc) {
+void paintActionButton(const ScreenElement *element, HDC dc, int dpi) {
     const int x = element->x;
     const int y = element->y;
     const int w = element->width;
@@ -132,14 +142,14 @@ void paintActionButton(const ScreenElement *element, HDC dc) {
     GpGraphics *graphics = nullptr;
     GdipCreateFromHDC(dc, &graphics);
     GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
-    drawShadowRings(graphics, x, y, w, h);
+    drawShadowRings(graphics, x, y, w, h, dpi);
     fillDisc(graphics, element->backgroundColor, x, y, w, h);
     GdipSetSmoothingMode(graphics, SmoothingModeDefault);
-    fillPlusSign(graphics, x, y, w, h);
+    fillPlusSign(graphics, x, y, w, h, dpi);
     GdipDeleteGraphics(graphics);
 }
 
-void measureElementText(HDC dc, const ScreenElement *element, int *width, int *height) {
+void measureElementText(HDC dc, const ScreenElement *element, int dpi, int *width, int *height) {
     int textWidth = 0;
     int textHeight = 0;
     if (element->text) {
@@ -151,27 +161,28 @@ void measureElementText(HDC dc, const ScreenElement *element, int *width, int *h
         textHeight = r.bottom - r.top;
     }
     if (width)
-        *width = element->textInsets.left + element->textInsets.right + textWidth;
+        *width = scaleToDpi(element->textInsets.left, dpi) + scaleToDpi(element->textInsets.right, dpi) + textWidth;
     if (height)
-        *height = element->textInsets.top + element->textInsets.bottom + textHeight;
+        *height = scaleToDpi(element->textInsets.top, dpi) + scaleToDpi(element->textInsets.bottom, dpi) + textHeight;
 }
 
-void drawTripleOutline(RECT rect, HDC dc, COLORREF color1, COLORREF color2, COLORREF color3) {
+// Each frame ends at a scaled edge, so the frames together are as wide as the scaled outline.
+void drawTripleOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF color2, COLORREF color3) {
+    const int first = scaleToDpi(FIRST_FRAME_EDGE, dpi);
+    const int second = scaleToDpi(SECOND_FRAME_EDGE, dpi);
     RECT r = rect;
-    frameWithColor(dc, r, color1);
-    InflateRect(&r, -1, -1);
-    frameWithColor(dc, r, color2);
-    InflateRect(&r, -1, -1);
+    nextFrame(dc, r, color1, first);
+    nextFrame(dc, r, color2, second - first);
     if (color3 == NO_COLOR)
         return;
-    fillThickFrame(dc, r, color3);
+    fillFrame(dc, r, color3, scaleToDpi(THIRD_FRAME_EDGE, dpi) - second);
 }
 
-void drawDoubleOutline(RECT rect, HDC dc, COLORREF color) {
+void drawDoubleOutline(RECT rect, HDC dc, int dpi, COLORREF color) {
+    const int first = scaleToDpi(FIRST_FRAME_EDGE, dpi);
     RECT r = rect;
-    frameWithColor(dc, r, color);
-    InflateRect(&r, -1, -1);
-    frameWithColor(dc, r, color);
+    nextFrame(dc, r, color, first);
+    fillFrame(dc, r, color, scaleToDpi(SECOND_FRAME_EDGE, dpi) - first);
 }
 
 HFONT createUiFont(const WCHAR *faceName, int height, int weight) {

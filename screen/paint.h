@@ -5,10 +5,12 @@
 
 struct ScreenElement;
 
-void paintElement(const ScreenElement *element, HDC dc);
-void paintActionButton(const ScreenElement *element, HDC dc);
+// dpi: the display scale to draw at (screen/dpi.h); insets, offsets and widths
+// are kept at 96 DPI and scaled here.
+void paintElement(const ScreenElement *element, HDC dc, int dpi);
+void paintActionButton(const ScreenElement *element, HDC dc, int dpi);
 // Either output may be null.
-void measureElementText(HDC dc, const ScreenElement *element, int *width, int *height);
-void drawTripleOutline(RECT rect, HDC dc, COLORREF color1, COLORREF color2, COLORREF color3);
-void drawDoubleOutline(RECT rect, HDC dc, COLORREF color);
+void measureElementText(HDC dc, const ScreenElement *element, int dpi, int *width, int *height);
+void drawTripleOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF color2, COLORREF color3);
+void drawDoubleOutline(RECT rect, HDC dc, int dpi, COLORREF color);
 HFONT createUiFont(const WCHAR *faceName, int height, int weight);

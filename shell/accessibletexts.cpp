@@ -59,6 +59,17 @@ bool cellName(const MainWindow &window, const ScreenElement *cell, WCHAR *text) 
     return true;
 }
 
+// A scheme swatch by its caption and the colour it shows, "Primary Shade #2196F3",
+// so the keyboard's stop on it says what it copies.
+bool swatchName(const MainWindow &window, const ScreenElement *swatch, WCHAR *text) {
+    const ScreenElement *label = labelOf(window, swatch);
+    const WCHAR *caption = label ? label->text : nullptr;
+    if (!caption || !swatch->text)
+        return copyText(caption, text);
+    swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", caption, swatch->text);
+    return true;
+}
+
 // A companion lighter than the row's primary is its light colour, a darker one its dark colour.
 const ScreenElement *companionCaption(const MainWindow &window, const ScreenElement *cell) {
     PaletteRow *row = paletteRowOf(window, cell);
@@ -139,10 +150,9 @@ bool accessibleName(const MainWindow &window, const AccessibleNode &node, WCHAR 
         return copyText(shadeCaption(node.column), text);
     case ACCESSIBLE_CELL:
         return cellName(window, node.element, text);
-    case ACCESSIBLE_ELEMENT: {
-        const ScreenElement *label = node.element->kind == SchemeSwatch ? labelOf(window, node.element) : nullptr;
-        return copyText(label ? label->text : node.element->text, text);
-    }
+    case ACCESSIBLE_ELEMENT:
+        return node.element->kind == SchemeSwatch ? swatchName(window, node.element, text)
+                                                  : copyText(node.element->text, text);
     case ACCESSIBLE_ALERT:
         return copyText(window.announcement, text);
     default:

@@ -67,7 +67,7 @@ LRESULT paintWindow(MainWindow &window) {
     return 0;
 }
 
-// Only the element itself is drawn again, with its outline and focus rectangle, so
+// Only the element itself is drawn again, with its outline and focus ring, so
 // callers use it for elements that fill their box.
 void repaintElement(MainWindow &window, ScreenElement *element) {
     if (!window.backDC || !element)

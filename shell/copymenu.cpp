@@ -96,14 +96,7 @@ void trackCopyMenu(MainWindow &window, ScreenElement *element, POINT screenPoint
     DestroyMenu(menu);
     if (byKeyboard)
         dropUnreadDown(window);
-    if (chosen == CMD_COPY_ALL) {
-        copySchemeReport(window);
-    } else if (isColorFormatCommand(chosen)) {
-        WCHAR text[COLOR_TEXT_CAPACITY];
-        formatColorText(chosen, color, text);
-        if (copyTextToClipboard(text))
-            announceCopy(window, text);
-    }
+    runCopyCommand(window, chosen, color);
     notifyFocusMoved(window);
 }
 
@@ -117,6 +110,17 @@ void showCopyMenu(MainWindow &window, ScreenElement *element) {
 
 void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint) {
     trackCopyMenu(window, element, screenPoint, true);
+}
+
+void runCopyCommand(MainWindow &window, int commandId, COLORREF color) {
+    if (commandId == CMD_COPY_ALL) {
+        copySchemeReport(window);
+    } else if (isColorFormatCommand(commandId)) {
+        WCHAR text[COLOR_TEXT_CAPACITY];
+        formatColorText(commandId, color, text);
+        if (copyTextToClipboard(text))
+            announceCopy(window, text);
+    }
 }
 
 // The labels and colours as the scheme area shows them.

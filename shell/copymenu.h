@@ -12,6 +12,10 @@ void showCopyMenu(MainWindow &window, ScreenElement *element);
 // As the keyboard opens it: the top-left corner at a point on the screen, the
 // first entry highlighted.
 void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint);
+// What a copy menu entry does for a colour: one of the five formats, or the
+// scheme report, confirmed for screen readers once copied; any other command
+// copies nothing.
+void runCopyCommand(MainWindow &window, int commandId, COLORREF color);
 // The scheme report of the window's scheme area; report holds SCHEME_REPORT_CAPACITY units.
 void buildSchemeReport(MainWindow &window, WCHAR *report);
 void copySchemeReport(MainWindow &window);

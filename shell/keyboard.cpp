@@ -1,5 +1,5 @@
 // The keyboard focus of the main window: which element holds it, whether its
-// dotted rectangle shows, and the one way it moves.
+// ring shows, and the one way it moves.
 #include "shell/keyboard.h"
 
 #include "core/palette.h"
@@ -11,8 +11,12 @@
 
 namespace {
 
-// Inside the element's box, clear of the neighbour's edge, on top of any selection outline.
-const int FOCUS_INSET = 2;
+ScreenElement *MainWindow::*const SCHEME_STOP[SCHEME_STOP_COLUMNS][SCHEME_STOP_PLACES] = {
+    {&MainWindow::tintChip, &MainWindow::primaryChip, &MainWindow::shadeChip, nullptr},
+    {&MainWindow::primarySwatch, &MainWindow::primaryLightSwatch, &MainWindow::primaryDarkSwatch,
+     &MainWindow::primaryTextSwatch},
+    {&MainWindow::accentSwatch, &MainWindow::accentLightSwatch, nullptr, nullptr},
+};
 
 ScreenElement *firstGridCell(const MainWindow &window) {
     if (window.paletteRows.count <= 0 || !window.paletteRows.items[0])
@@ -26,7 +30,7 @@ bool isHeaderButton(const MainWindow &window, const ScreenElement *element) {
                        element == window.aboutButton);
 }
 
-// The focus rectangle shows only on the main screen, not over the intro.
+// The focus ring shows only on the main screen, not over the intro.
 void repaintFocusElement(MainWindow &window, ScreenElement *element) {
     if (element && !window.introSpinner)
         repaintElement(window, element);
@@ -38,6 +42,34 @@ ScreenElement *keyboardGridEntry(const MainWindow &window) {
     if (takesKeyboardFocus(window, window.gridFocus))
         return window.gridFocus;
     return firstGridCell(window);
+}
+
+ScreenElement *keyboardSchemeEntry(const MainWindow &window) {
+    if (takesKeyboardFocus(window, window.schemeFocus))
+        return window.schemeFocus;
+    return window.primarySwatch;
+}
+
+ScreenElement *schemeStopSwatch(const MainWindow &window, int column, int place) {
+    if (column < 0 || column >= SCHEME_STOP_COLUMNS || place < 0 || place >= SCHEME_STOP_PLACES)
+        return nullptr;
+    ScreenElement *MainWindow::*slot = SCHEME_STOP[column][place];
+    return slot ? window.*slot : nullptr;
+}
+
+bool schemeStopPlace(const MainWindow &window, const ScreenElement *element, int *column, int *place) {
+    for (int c = 0; element && c < SCHEME_STOP_COLUMNS; c++) {
+        for (int p = 0; p < SCHEME_STOP_PLACES; p++) {
+            if (schemeStopSwatch(window, c, p) != element)
+                continue;
+            if (column)
+                *column = c;
+            if (place)
+                *place = p;
+            return true;
+        }
+    }
+    return false;
 }
 
 ScreenElement *keyboardFocusElement(const MainWindow &window) {
@@ -53,7 +85,8 @@ bool keyboardFocusShown(const MainWindow &window) {
 bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element) {
     if (!element || !element->visible)
         return false;
-    return isHeaderButton(window, element) || paletteRowOf(window, element) != nullptr;
+    return isHeaderButton(window, element) || paletteRowOf(window, element) != nullptr ||
+           schemeStopPlace(window, element, nullptr, nullptr);
 }
 
 void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
@@ -67,6 +100,8 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
     window.keyboardFocus = element;
     if (paletteRowOf(window, element) != nullptr)
         window.gridFocus = element;
+    else if (schemeStopPlace(window, element, nullptr, nullptr))
+        window.schemeFocus = element;
     window.keyboardFocusVisible = true;
     if (previous != element && wasShown)
         repaintFocusElement(window, previous);
@@ -89,12 +124,4 @@ void releaseKeyPressedButton(MainWindow &window) {
         return;
     button->pressed = 0;
     repaintFocusElement(window, button);
-}
-
-void drawKeyboardFocus(const MainWindow &window, HDC dc) {
-    if (!keyboardFocusShown(window))
-        return;
-    RECT box = keyboardFocusElement(window)->rect;
-    InflateRect(&box, -FOCUS_INSET, -FOCUS_INSET);
-    DrawFocusRect(dc, &box);
 }

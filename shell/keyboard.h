@@ -1,6 +1,6 @@
 // Keyboard access to the main window: one keyboard focus among the five header
-// buttons and the palette grid, moved and used by keys, with a dotted focus
-// rectangle that stays hidden until the keyboard is first used.
+// buttons, the palette grid and the scheme swatches, moved and used by keys,
+// with a focus ring that stays hidden until the keyboard is first used.
 #pragma once
 
 #include "platform/win32.h"
@@ -8,24 +8,37 @@
 struct MainWindow;
 struct ScreenElement;
 
-// The element that holds the keyboard focus: a header button or a visible palette
-// cell. Before any key moved it, the grid's first cell (Red "50"); null only while
-// neither the palette nor the buttons exist.
+enum {
+    SCHEME_STOP_COLUMNS = 3,
+    SCHEME_STOP_PLACES = 4,
+};
+
+// The element that holds the keyboard focus: a header button, a visible palette
+// cell or a scheme swatch. Before any key moved it, the grid's first cell (Red
+// "50"); null only while neither the palette nor the buttons exist.
 ScreenElement *keyboardFocusElement(const MainWindow &window);
-// Whether the focus rectangle shows: from the first key use until the next mouse click.
+// Whether the focus ring shows: from the first key use until the next mouse click.
 bool keyboardFocusShown(const MainWindow &window);
 // Every focus change goes through here, from keys and from outside alike. It shows
-// the rectangle and repaints the old and the new element. An element that cannot
+// the ring and repaints the old and the new element. An element that cannot
 // hold the focus is refused.
 void moveKeyboardFocus(MainWindow &window, ScreenElement *element);
-// The header buttons and the visible palette cells; hidden cells never.
+// The header buttons, the visible palette cells and the scheme swatches; hidden cells never.
 bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element);
-// A mouse click hides the rectangle until the next key use; the focus stays where it is.
+// A mouse click hides the ring until the next key use; the focus stays where it is.
 void hideKeyboardFocus(MainWindow &window);
-// Draws the focus rectangle into dc if it shows; the screen picture calls it last.
-void drawKeyboardFocus(const MainWindow &window, HDC dc);
 // The grid cell Tab enters the grid at: the last one that held the focus, at first Red "50".
 ScreenElement *keyboardGridEntry(const MainWindow &window);
+// The swatch Tab enters the scheme swatches at: the last one that held the focus,
+// at first the primary colour's.
+ScreenElement *keyboardSchemeEntry(const MainWindow &window);
+// The scheme swatches in columns as the screen shows them, left to right: the
+// tint chips, the primary colours, the accent colours. The swatch at a place,
+// top to bottom, or null where a column has none.
+ScreenElement *schemeStopSwatch(const MainWindow &window, int column, int place);
+// Where an element sits in those columns; false when it is not one of them.
+// Either output may be null.
+bool schemeStopPlace(const MainWindow &window, const ScreenElement *element, int *column, int *place);
 // Ends the pressed look of a header button held down by Enter or Space, without a click.
 void releaseKeyPressedButton(MainWindow &window);
 

@@ -1,8 +1,10 @@
 // The keys of the main window: Tab and Shift+Tab around the focus cycle, the
-// arrows, Home, End, Page Up and Page Down in the palette grid, Enter and Space
-// as a left click, Shift+F10 and the Menu key for a cell's copy menu.
+// arrows, Home, End, Page Up and Page Down in the palette grid and among the
+// scheme swatches, Enter and Space as a left click (on a swatch: its colour
+// copied as HTML), Shift+F10 and the Menu key for a cell's or swatch's copy menu.
 #include "shell/keyboard.h"
 
+#include "core/commands.h"
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
@@ -14,6 +16,10 @@
 namespace {
 
 const int HEADER_BUTTON_COUNT = 5;
+// The stops of the focus cycle: the five buttons, then these two.
+const int GRID_STOP = HEADER_BUTTON_COUNT;
+const int SCHEME_STOP = HEADER_BUTTON_COUNT + 1;
+const int STOP_COUNT = HEADER_BUTTON_COUNT + 2;
 
 // Screen order, left to right.
 ScreenElement *headerButton(const MainWindow &window, int index) {
@@ -31,14 +37,21 @@ int headerButtonIndex(const MainWindow &window, const ScreenElement *element) {
     return -1;
 }
 
-// The five buttons, then the grid, then the first button again.
+int stopOf(const MainWindow &window, const ScreenElement *element) {
+    int index = headerButtonIndex(window, element);
+    if (index >= 0)
+        return index;
+    return schemeStopPlace(window, element, nullptr, nullptr) ? SCHEME_STOP : GRID_STOP;
+}
+
+// The five buttons, the grid, the scheme swatches, then the first button again.
 ScreenElement *nextInCycle(const MainWindow &window, bool backwards) {
-    int index = headerButtonIndex(window, keyboardFocusElement(window));
-    if (index < 0)
-        return headerButton(window, backwards ? HEADER_BUTTON_COUNT - 1 : 0);
-    int next = index + (backwards ? -1 : 1);
-    if (next < 0 || next >= HEADER_BUTTON_COUNT)
+    int stop = stopOf(window, keyboardFocusElement(window));
+    int next = (stop + (backwards ? STOP_COUNT - 1 : 1)) % STOP_COUNT;
+    if (next == GRID_STOP)
         return keyboardGridEntry(window);
+    if (next == SCHEME_STOP)
+        return keyboardSchemeEntry(window);
     return headerButton(window, next);
 }
 
@@ -96,10 +109,51 @@ ScreenElement *gridTarget(const MainWindow &window, const ScreenElement *cell, W
     }
 }
 
+// The swatch at this place of a column, or the column's last one above it.
+ScreenElement *schemeSwatchNear(const MainWindow &window, int column, int place) {
+    for (; place >= 0; place--) {
+        if (ScreenElement *swatch = schemeStopSwatch(window, column, place))
+            return swatch;
+    }
+    return nullptr;
+}
+
+// The grid keys among the scheme swatches: across the columns keeping the place
+// where the next column has it, up and down within a column; null where it stays.
+ScreenElement *schemeTarget(const MainWindow &window, const ScreenElement *swatch, WPARAM key) {
+    int column = 0;
+    int place = 0;
+    schemeStopPlace(window, swatch, &column, &place);
+    switch (key) {
+    case VK_LEFT:
+        return schemeSwatchNear(window, column - 1, place);
+    case VK_RIGHT:
+        return schemeSwatchNear(window, column + 1, place);
+    case VK_UP:
+        return schemeStopSwatch(window, column, place - 1);
+    case VK_DOWN:
+        return schemeStopSwatch(window, column, place + 1);
+    case VK_HOME:
+        return schemeSwatchNear(window, 0, place);
+    case VK_END:
+        return schemeSwatchNear(window, SCHEME_STOP_COLUMNS - 1, place);
+    case VK_PRIOR:
+        return schemeStopSwatch(window, column, 0);
+    case VK_NEXT:
+        return schemeSwatchNear(window, column, SCHEME_STOP_PLACES - 1);
+    default:
+        return nullptr;
+    }
+}
+
 // On a header button the grid keys move nothing, but they still show the focus.
-void moveInGrid(MainWindow &window, WPARAM key) {
+void moveWithinStop(MainWindow &window, WPARAM key) {
     ScreenElement *focus = keyboardFocusElement(window);
-    ScreenElement *target = paletteRowOf(window, focus) ? gridTarget(window, focus, key) : nullptr;
+    ScreenElement *target = nullptr;
+    if (paletteRowOf(window, focus))
+        target = gridTarget(window, focus, key);
+    else if (schemeStopPlace(window, focus, nullptr, nullptr))
+        target = schemeTarget(window, focus, key);
     moveKeyboardFocus(window, target ? target : focus);
 }
 
@@ -112,10 +166,15 @@ void postClick(MainWindow &window, ScreenElement *element) {
     }
 }
 
-// A cell is picked at once; a button looks pressed while the key is down and clicks on its release.
+// A cell is picked at once, a swatch's colour copied as its menu's first entry
+// would; a button looks pressed while the key is down and clicks on its release.
 void activateFocus(MainWindow &window) {
     ScreenElement *focus = keyboardFocusElement(window);
     moveKeyboardFocus(window, focus);
+    if (focus->kind == SchemeSwatch) {
+        runCopyCommand(window, CMD_COPY_HTML, focus->backgroundColor);
+        return;
+    }
     if (focus->kind != Button) {
         postClick(window, focus);
         return;
@@ -127,11 +186,11 @@ void activateFocus(MainWindow &window) {
     repaintElement(window, focus);
 }
 
-// The menu opens at the cell's bottom-left corner, wherever the pointer is.
+// The menu opens at the element's bottom-left corner, wherever the pointer is.
 void openCopyMenu(MainWindow &window) {
     ScreenElement *focus = keyboardFocusElement(window);
     moveKeyboardFocus(window, focus);
-    if (!paletteRowOf(window, focus))
+    if (!paletteRowOf(window, focus) && focus->kind != SchemeSwatch)
         return;
     POINT corner = {focus->rect.left, focus->rect.bottom};
     ClientToScreen(window.hwnd, &corner);
@@ -152,7 +211,7 @@ bool useFocusKey(MainWindow &window, WPARAM key, bool shift) {
     case VK_END:
     case VK_PRIOR:
     case VK_NEXT:
-        moveInGrid(window, key);
+        moveWithinStop(window, key);
         return true;
     case VK_RETURN:
     case VK_SPACE:

@@ -8,6 +8,7 @@
 #include "screen/element.h"
 #include "screen/palettegrid.h"
 #include "shell/accessible.h"
+#include "shell/windowicons.h"
 
 MainWindow mainWindow;
 
@@ -45,6 +46,7 @@ void releaseMainWindow(MainWindow &window) {
     releaseIntro(window);
     freeBackBuffer(window);
     releaseMainScreen(window);
+    releaseWindowIcons(window);
     releasePaletteRows(window);
     releaseElements(window);
 }

@@ -9,11 +9,13 @@
 #include "intro/spinner.h"
 #include "resources/resource.h"
 #include "screen/compose.h"
+#include "screen/dpi.h"
 #include "screen/language.h"
 #include "screen/mainwindow.h"
 #include "screen/palettegrid.h"
 #include "shell/backbuffer.h"
 #include "shell/program.h"
+#include "shell/windowicons.h"
 #include "shell/windowproc.h"
 
 // Filled from the string table before the class is registered.
@@ -49,15 +51,12 @@ void registerWindowClass(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 }
 
-// Older systems lack the call; then the window is simply scaled by the system.
+// The manifest asks for per-monitor awareness; this call covers the systems
+// that read only its older setting. Older systems still lack the call; then
+// the window is simply scaled by the system.
 static void becomeDpiAware() {
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    if (!user32)
-        user32 = LoadLibraryW(L"user32.dll");
-    if (!user32)
-        return;
     typedef BOOL(WINAPI * SetProcessDpiAwareCall)();
-    FARPROC found = GetProcAddress(user32, "SetProcessDPIAware");
+    FARPROC found = findUser32Function("SetProcessDPIAware");
     if (found)
         reinterpret_cast<SetProcessDpiAwareCall>(reinterpret_cast<void *>(found))();
 }
@@ -67,6 +66,13 @@ static void startGdiplus() {
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
+}
+
+// The About box's link control is a common control, whose class must be
+// registered before a dialog can create one.
+static void startCommonControls() {
+    INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX), ICC_LINK_CLASS};
+    InitCommonControlsEx(&controls);
 }
 
 static int chooseStartLanguage() {
@@ -90,7 +96,7 @@ static void buildStartScreen(MainWindow &window) {
     window.introSpinner = createIntroSpinner();
     HDC backDC = ensureBackBuffer(window, nullptr);
     if (window.introSpinner)
-        initIntroSpinner(window.introSpinner, window.hwnd, backDC);
+        initIntroSpinner(window.introSpinner, window.hwnd, backDC, window.dpi);
     SetTimer(window.hwnd, TIMER_INTRO, INTRO_FIRST_TICK_MS, nullptr);
 }
 
@@ -107,17 +113,36 @@ static void placeAlong(LONG workStart, LONG workEnd, int preferred, int minimum,
     start = static_cast<int>(workStart + (offset < 0 ? 0 : offset));
 }
 
-bool createMainWindow(HINSTANCE instance, MainWindow &window) {
+// The outer rectangle the window starts with at a DPI, in the primary monitor's work area.
+static RECT startPlacement(int dpi) {
     RECT work = {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     int x = 0, y = 0, width = 0, height = 0;
-    placeAlong(work.left, work.right, MAIN_WINDOW_WIDTH, MIN_TRACK_WIDTH, x, width);
-    placeAlong(work.top, work.bottom, MAIN_WINDOW_HEIGHT, MIN_TRACK_HEIGHT, y, height);
-    window.hwnd = CreateWindowExW(0, windowClassName, windowTitle, MAIN_WINDOW_STYLE, x, y, width, height, nullptr,
-                                  nullptr, instance, nullptr);
+    placeAlong(work.left, work.right, scaleToDpi(MAIN_WINDOW_WIDTH, dpi), scaleToDpi(MIN_TRACK_WIDTH, dpi), x, width);
+    placeAlong(work.top, work.bottom, scaleToDpi(MAIN_WINDOW_HEIGHT, dpi), scaleToDpi(MIN_TRACK_HEIGHT, dpi), y,
+               height);
+    return RECT{x, y, x + width, y + height};
+}
+
+// The window is sized for the system DPI before it exists; a monitor whose
+// scale changed since the user signed in has another, and the window is sized
+// again for it, still hidden.
+bool createMainWindow(HINSTANCE instance, MainWindow &window) {
+    const int systemDpi = windowDpi(nullptr);
+    RECT place = startPlacement(systemDpi);
+    window.hwnd = CreateWindowExW(0, windowClassName, windowTitle, MAIN_WINDOW_STYLE, place.left, place.top,
+                                  place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance,
+                                  nullptr);
     if (!window.hwnd)
         return false;
     window.hinstance = instance;
+    window.dpi = windowDpi(window.hwnd);
+    if (window.dpi != systemDpi) {
+        place = startPlacement(window.dpi);
+        SetWindowPos(window.hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        updateWindowIcons(window);
+    }
     buildStartScreen(window);
     return true;
 }
@@ -148,6 +173,7 @@ bool startProgram(HINSTANCE instance, int showCommand) {
     registerWindowClass(instance);
     becomeDpiAware();
     startGdiplus();
+    startCommonControls();
     if (!createMainWindow(instance, mainWindow))
         return false;
     ShowWindow(mainWindow.hwnd, showCommand);

@@ -8,6 +8,8 @@
 #include "core/commands.h"
 #include "intro/spinner.h"
 #include "resources/resource.h"
+#include "screen/compose.h"
+#include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/language.h"
 #include "screen/mainwindow.h"
@@ -19,6 +21,7 @@
 #include "shell/copymenu.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
+#include "shell/windowicons.h"
 
 enum {
     INTRO_FRAME_MS = 60,
@@ -31,13 +34,24 @@ static LRESULT defaultHandling(MainWindow &window, UINT message, WPARAM wParam, 
 
 static LRESULT onGetMinMaxInfo(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     MINMAXINFO *info = reinterpret_cast<MINMAXINFO *>(lParam);
-    info->ptMinTrackSize.x = MIN_TRACK_WIDTH;
-    info->ptMinTrackSize.y = MIN_TRACK_HEIGHT;
+    info->ptMinTrackSize.x = scaleForDpi(window, MIN_TRACK_WIDTH);
+    info->ptMinTrackSize.y = scaleForDpi(window, MIN_TRACK_HEIGHT);
     return defaultHandling(window, WM_GETMINMAXINFO, wParam, lParam);
 }
 
-// The intro picture is as large as the client area, so the window stays put while it runs.
+static void endIntro(MainWindow &window);
+
+// The intro picture is as large as the client area, so the window stays put
+// while it runs. A minimise (started minimised, or asked for by the system
+// meanwhile) is the exception: the window is already marked iconic here, and
+// holding it in place would leave a full-size window on screen with nothing
+// drawn behind it. No one watches a minimised intro, so it ends at once and
+// the first restore shows the finished screen.
 static LRESULT onWindowPosChanging(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    if (window.introSpinner && IsIconic(window.hwnd)) {
+        KillTimer(window.hwnd, TIMER_INTRO);
+        endIntro(window);
+    }
     if (window.introSpinner)
         reinterpret_cast<WINDOWPOS *>(lParam)->flags |= SWP_NOSIZE | SWP_NOMOVE;
     return defaultHandling(window, WM_WINDOWPOSCHANGING, wParam, lParam);
@@ -47,6 +61,31 @@ static LRESULT onSysCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     if (window.introSpinner)
         return 0;
     return defaultHandling(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+static void endIntro(MainWindow &window) {
+    releaseIntroSpinner(window.introSpinner);
+    free(window.introSpinner);
+    window.introSpinner = nullptr;
+    InvalidateRect(window.hwnd, nullptr, TRUE);
+    SetTimer(window.hwnd, TIMER_CLOCK, CLOCK_PERIOD_MS, nullptr);
+    notifyFocusMoved(window);
+}
+
+// The window reached a monitor of another scale. An intro still running ends:
+// its picture is of the old scale, and its lock would hold the old size.
+static LRESULT onDpiChanged(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    if (window.introSpinner) {
+        KillTimer(window.hwnd, TIMER_INTRO);
+        endIntro(window);
+    }
+    setScreenDpi(window, LOWORD(wParam));
+    updateWindowIcons(window);
+    const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+    if (suggested)
+        SetWindowPos(window.hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
 }
 
 static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
@@ -79,6 +118,8 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onGetMinMaxInfo(window, wParam, lParam);
     case WM_WINDOWPOSCHANGING:
         return onWindowPosChanging(window, wParam, lParam);
+    case WM_DPICHANGED:
+        return onDpiChanged(window, wParam, lParam);
     case WM_COMMAND:
         return handleCommand(window, wParam, lParam);
     case WM_SYSCOMMAND:
@@ -140,15 +181,6 @@ LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(window.hwnd, WM_COMMAND, wParam, lParam);
-}
-
-static void endIntro(MainWindow &window) {
-    releaseIntroSpinner(window.introSpinner);
-    free(window.introSpinner);
-    window.introSpinner = nullptr;
-    InvalidateRect(window.hwnd, nullptr, TRUE);
-    SetTimer(window.hwnd, TIMER_CLOCK, CLOCK_PERIOD_MS, nullptr);
-    notifyFocusMoved(window);
 }
 
 static void showNextIntroFrame(MainWindow &window) {

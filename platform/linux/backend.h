@@ -12,6 +12,8 @@
 
 struct WindowRecord;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _GOptionContext GOptionContext;
+typedef struct _GError GError;
 
 // Slots for services a backend may provide later. A null slot means the
 // service is absent and its calls fail the documented way (0 or FALSE).
@@ -81,7 +83,8 @@ extern const Backend offscreenBackend;
 // The backend in use, chosen on first use when openPlatform did not run.
 const Backend &backend();
 // Chooses the backend for the program: false (with a line on stderr) when the
-// display cannot be opened or SWATCHERY_PLATFORM names no backend.
+// display cannot be opened or SWATCHERY_PLATFORM asks for anything but GTK
+// (the offscreen backend needs a test to drive it).
 bool openPlatform(int *argc, char ***argv);
 void closePlatform();
 // Test support: switch to another backend. Only valid with no window open.
@@ -89,3 +92,7 @@ void useBackend(const Backend &chosen);
 
 // GTK start-up for the gtk backend (gtk/messages.cpp): false without a display.
 bool openGtkDisplay(int *argc, char ***argv);
+// Reads the command line with GTK's options added to the context's own and
+// takes out what they recognise; GTK starts its part here, before any display
+// opens. False (and error set) for an option neither knows or a bad value.
+bool parseWithGtkOptions(GOptionContext *context, int *argc, char ***argv, GError **error);

@@ -10,6 +10,7 @@ namespace {
 enum {
     IDC_PUBLISHER_LINK = 1000,
     IDC_AUTHOR_LINK = 1001,
+    IDC_BANNER = 1002,
 };
 
 // 0x00C808C0.
@@ -24,7 +25,7 @@ constexpr DialogItemTemplate aboutItems[] = {
      L"<a href=\"https://learn.microsoft.com/en-us/windows/win32/\">learn.microsoft.com</a>",
      0, 11, 72, 186, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LWS_TRANSPARENT | LWS_IGNORERETURN | LWS_USEVISUALSTYLE},
-    {L"Static", -1, L"", IDB_BANNER, 0, 0, 300, 53, WS_CHILD | WS_VISIBLE | SS_BITMAP},
+    {L"Static", IDC_BANNER, L"", IDB_BANNER, 0, 0, 300, 53, WS_CHILD | WS_VISIBLE | SS_BITMAP},
     {L"SysLink", IDC_AUTHOR_LINK,
      L"Artwork drawn with <a href=\"https://www.cairographics.org/\">Cairo</a> "
      L"<a href=\"https://www.cairographics.org/\">cairographics.org</a>",

@@ -24,6 +24,8 @@ struct ImageEntry {
 constexpr ImageEntry images[] = {
     {ImageKind::Bitmap, IDB_BANNER, "banner.bmp"},
     {ImageKind::Bitmap, IDB_TEXTURE, "texture.bmp"},
+    {ImageKind::Bitmap, IDB_BANNER_2X, "banner-2x.bmp"},
+    {ImageKind::Bitmap, IDB_TEXTURE_2X, "texture-2x.bmp"},
     {ImageKind::Icon, IDI_SWATCHERY, "swatchery.ico"},
 };
 

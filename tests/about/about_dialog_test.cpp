@@ -228,6 +228,30 @@ TEST_F(AboutDialogTest, enterOnAFocusedLinkOpensItsAddressAndKeepsTheDialogOpen)
     EXPECT_EQ(offscreenOpenedAddresses(), std::vector<std::wstring>{PUBLISHER_SITE});
 }
 
+// The picture control loads the banner from the template at every opening;
+// the box hands back and deletes whatever image the picture holds when it
+// ends, so that nothing of it stays behind.
+TEST_F(AboutDialogTest, endingDeletesTheImageTheBannerHolds) {
+    HBITMAP given = LoadBitmapW(nullptr, MAKEINTRESOURCEW(IDB_BANNER));
+    ASSERT_NE(given, nullptr);
+    openAbout(CMD_LANG_ENGLISH, [given](HWND dialog) {
+        HWND picture = GetDlgItem(dialog, IDC_BANNER);
+        LRESULT loaded = SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(given));
+        EXPECT_TRUE(DeleteObject(reinterpret_cast<HGDIOBJ>(loaded))) << "the template's banner";
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_FALSE(DeleteObject(given)) << "the box deleted it already";
+}
+
+TEST_F(AboutDialogTest, openingItAgainAndAgainLeavesTheGdiObjectCountWhereOneOpeningLeftIt) {
+    auto openAndClose = [this] { openAbout(CMD_LANG_ENGLISH, [](HWND dialog) { offscreenPressButton(dialog, IDOK); }); };
+    openAndClose();
+    size_t afterOne = offscreenGdiObjectCount();
+    for (int opening = 2; opening <= 100; ++opening)
+        openAndClose();
+    EXPECT_EQ(offscreenGdiObjectCount(), afterOne);
+}
+
 class AboutClockTest : public AboutDialogTest {
 protected:
     void beforeStart() override { offscreenSetLocalTime(SYSTEMTIME{2024, 3, 5, 15, 10, 30, 58, 0}); }

@@ -10,6 +10,7 @@
 
 #include "platform/linux/offscreen/control.h"
 #include "platform/linux/offscreen/dialogcontrol.h"
+#include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/windowrecords.h"
 #include "window/window_fixture.h"
 
@@ -18,6 +19,9 @@ namespace {
 const int ABOUT_TEMPLATE = 103;
 const int PUBLISHER_LINK = 1000;
 const int AUTHOR_LINK = 1001;
+const int BANNER_PICTURE = 1002;
+const int BANNER_BITMAP = 129;
+const WPARAM IMAGE_ICON_TYPE = 1;
 const LPARAM INIT_VALUE = 4242;
 const wchar_t *const PUBLISHER_SITE = L"https://learn.microsoft.com/en-us/windows/win32/";
 const wchar_t *const AUTHOR_SITE = L"https://www.cairographics.org/";
@@ -30,6 +34,8 @@ struct DialogScript {
     INT_PTR endDuringInit = 0;
     // Gives the link controls plain styles at WM_INITDIALOG, without LWS_IGNORERETURN.
     bool plainLinks = false;
+    // Runs at WM_DESTROY, when set.
+    std::function<void(HWND)> onDestroy;
 };
 
 DialogScript &script() {
@@ -50,6 +56,10 @@ INT_PTR CALLBACK recordingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     case WM_NOTIFY:
         script().links.push_back(*reinterpret_cast<const NMLINK *>(lParam));
+        return FALSE;
+    case WM_DESTROY:
+        if (script().onDestroy)
+            script().onDestroy(dialog);
         return FALSE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -385,6 +395,111 @@ TEST_F(DialogLayerTest, eachOpeningStartsAgainFromTheTemplate) {
     });
     EXPECT_EQ(caption, L"关于");
     EXPECT_EQ(button, L"确定");
+}
+
+// The banner picture's image, as the static control documents it: the
+// bitmap it loaded from the template goes with it unless STM_SETIMAGE replaced
+// it; whatever STM_SETIMAGE gave or handed back is the sender's to delete.
+LRESULT pictureMessage(HWND dialog, UINT message, WPARAM type, HBITMAP image) {
+    return SendMessageW(GetDlgItem(dialog, BANNER_PICTURE), message, type, reinterpret_cast<LPARAM>(image));
+}
+
+HBITMAP pictureImage(HWND dialog) {
+    return reinterpret_cast<HBITMAP>(pictureMessage(dialog, LAYER_STM_GETIMAGE, IMAGE_BITMAP, nullptr));
+}
+
+struct PictureCase {
+    const char *name;
+    // What STM_SETIMAGE gives the picture while the dialog is up: nothing
+    // (the message is not sent), no image, or a bitmap of the test's.
+    enum { Untouched, SetNone, SetOwn } set;
+    bool takenBackAtDestroy;
+};
+
+void PrintTo(const PictureCase &pictureCase, std::ostream *out) {
+    *out << pictureCase.name;
+}
+
+class PictureImageTest : public DialogLayerTest, public ::testing::WithParamInterface<PictureCase> {};
+
+// DeleteObject succeeds only for a live bitmap, so it tells who deleted what.
+TEST_P(PictureImageTest, theControlDeletesOnlyTheTemplateImageItStillHolds) {
+    const PictureCase &c = GetParam();
+    HBITMAP own = c.set == PictureCase::SetOwn ? LoadBitmapW(nullptr, MAKEINTRESOURCEW(BANNER_BITMAP)) : nullptr;
+    HBITMAP loaded = nullptr, handedBack = nullptr, shownAfter = nullptr, takenBack = nullptr;
+    if (c.takenBackAtDestroy)
+        script().onDestroy = [&](HWND dialog) {
+            takenBack = reinterpret_cast<HBITMAP>(pictureMessage(dialog, STM_SETIMAGE, IMAGE_BITMAP, nullptr));
+        };
+    runDialog([&](HWND dialog) {
+        loaded = pictureImage(dialog);
+        if (c.set != PictureCase::Untouched)
+            handedBack = reinterpret_cast<HBITMAP>(pictureMessage(dialog, STM_SETIMAGE, IMAGE_BITMAP, own));
+        shownAfter = pictureImage(dialog);
+        offscreenPressButton(dialog, IDOK);
+    });
+    ASSERT_NE(loaded, nullptr) << "the template's bitmap";
+    if (c.set != PictureCase::Untouched) {
+        EXPECT_EQ(handedBack, loaded);
+        EXPECT_EQ(shownAfter, own);
+    } else {
+        EXPECT_EQ(shownAfter, loaded);
+    }
+    if (c.takenBackAtDestroy) {
+        EXPECT_EQ(takenBack, c.set == PictureCase::Untouched ? loaded : own) << "the controls outlive WM_DESTROY";
+    }
+    bool loadedIsOurs = c.set != PictureCase::Untouched || c.takenBackAtDestroy;
+    EXPECT_EQ(DeleteObject(loaded) != FALSE, loadedIsOurs) << "live after the dialog: the template's bitmap";
+    if (own) {
+        EXPECT_TRUE(DeleteObject(own)) << "live after the dialog: the test's bitmap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, PictureImageTest,
+                         ::testing::Values(PictureCase{"untouched", PictureCase::Untouched, false},
+                                           PictureCase{"replacedByNone", PictureCase::SetNone, false},
+                                           PictureCase{"replacedByOwnBitmap", PictureCase::SetOwn, false},
+                                           PictureCase{"takenBackAtDestroy", PictureCase::Untouched, true},
+                                           PictureCase{"ownBitmapTakenBackAtDestroy", PictureCase::SetOwn, true}),
+                         [](const ::testing::TestParamInfo<PictureCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(DialogLayerTest, imageMessagesForOtherTypesOrControlsChangeNothing) {
+    HBITMAP own = LoadBitmapW(nullptr, MAKEINTRESOURCEW(BANNER_BITMAP));
+    runDialog([&](HWND dialog) {
+        HBITMAP loaded = pictureImage(dialog);
+        EXPECT_EQ(pictureMessage(dialog, STM_SETIMAGE, IMAGE_ICON_TYPE, own), 0);
+        EXPECT_EQ(pictureMessage(dialog, LAYER_STM_GETIMAGE, IMAGE_ICON_TYPE, nullptr), 0);
+        HWND button = GetDlgItem(dialog, IDOK);
+        EXPECT_EQ(SendMessageW(button, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(own)), 0);
+        EXPECT_EQ(SendMessageW(button, LAYER_STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        EXPECT_EQ(pictureImage(dialog), loaded);
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_TRUE(DeleteObject(own));
+}
+
+// The link control's class is registered by asking for ICC_LINK_CLASS with a
+// record of the documented size; the layer has no other common control.
+TEST(CommonControls, registeringTheLinkClassChecksTheRequest) {
+    const DWORD ICC_WIN95_CLASSES = 0x000000FF;
+    struct Case {
+        const char *what;
+        DWORD size;
+        DWORD classes;
+        BOOL result;
+    };
+    const Case cases[] = {
+        {"the link class", sizeof(INITCOMMONCONTROLSEX), ICC_LINK_CLASS, TRUE},
+        {"a record of another size", sizeof(INITCOMMONCONTROLSEX) + 4, ICC_LINK_CLASS, FALSE},
+        {"classes the layer lacks", sizeof(INITCOMMONCONTROLSEX), ICC_LINK_CLASS | ICC_WIN95_CLASSES, FALSE},
+    };
+    for (const Case &c : cases) {
+        INITCOMMONCONTROLSEX controls = {c.size, c.classes};
+        EXPECT_EQ(InitCommonControlsEx(&controls), c.result) << c.what;
+    }
+    EXPECT_EQ(InitCommonControlsEx(nullptr), FALSE);
 }
 
 }  // namespace

@@ -84,6 +84,47 @@ INSTANTIATE_TEST_SUITE_P(
         ContrastCase{COLOR_NONE, COLOR_BLACK}),
     [](const ::testing::TestParamInfo<ContrastCase> &info) { return hex(info.param.background); });
 
+struct RatioCase {
+    COLORREF a;
+    COLORREF b;
+    double expected;
+};
+
+TEST(ContrastRatio, agreesWithKnownPairsInEitherOrder) {
+    const RatioCase cases[] = {
+        {COLOR_BLACK, COLOR_WHITE, 21.0},
+        {0x123456, 0x123456, 1.0},
+        // #767676 is the lightest grey that still reads at 4.5:1 on white.
+        {0x767676, COLOR_WHITE, 4.542},
+        // The header buttons' blue: too little for white, plenty for black.
+        {0xF39621, COLOR_WHITE, 3.124},
+        {0xF39621, COLOR_BLACK, 6.721},
+        {0x18FFFF, COLOR_WHITE, 1.073},
+    };
+    for (const RatioCase &c : cases) {
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.expected, 0.001) << hex(c.a) << " on " << hex(c.b);
+        EXPECT_NEAR(contrastRatio(c.b, c.a), c.expected, 0.001) << hex(c.b) << " on " << hex(c.a);
+    }
+}
+
+TEST(StrongestContrastColor, picksBlackOrWhiteByLuminanceNotByTheTextRule) {
+    const ContrastCase cases[] = {
+        // White text reads on #2196F3 by the text rule, yet black stands out more.
+        {0xF39621, COLOR_BLACK},
+        {0xD27619, COLOR_WHITE},
+        {0xFFFF18, COLOR_BLACK},
+        // Either side of the grey where black and white are equally far: #757575 and #767676.
+        {0x757575, COLOR_WHITE},
+        {0x767676, COLOR_BLACK},
+        {COLOR_BLACK, COLOR_WHITE},
+        {COLOR_WHITE, COLOR_BLACK},
+    };
+    for (const ContrastCase &c : cases) {
+        EXPECT_EQ(strongestContrastColor(c.background), c.expected) << hex(c.background);
+        EXPECT_GE(contrastRatio(strongestContrastColor(c.background), c.background), 4.5) << hex(c.background);
+    }
+}
+
 struct CmykCase {
     COLORREF color;
     CmykColor expected;

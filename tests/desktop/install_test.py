@@ -3,11 +3,16 @@
 exactly the expected files under /usr/local, the desktop entry and the
 AppStream metainfo validate and name each other, the program and the icon
 theme, the icons are PNGs of their folders' sizes, and the .deb that CPack
-builds holds the same files under /usr with the font among its dependencies.
+builds holds the same files under /usr with the font among its dependencies,
+draws no error and no warning from lintian, and, from a hardened build, has
+a program that readelf shows hardened: a position-independent executable,
+read-only relocations bound at start (GNU_RELRO, BIND_NOW), fortified C
+library calls and the stack protector.
 
-Usage: install_test.py BUILD_DIR CASE, CASE being tree or deb."""
+Usage: install_test.py BUILD_DIR CASE [hardened], CASE being tree or deb."""
 import configparser
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -21,7 +26,8 @@ EXPECTED = sorted(
     ["bin/swatchery",
      f"share/applications/{APP_ID}.desktop",
      f"share/metainfo/{METAINFO}",
-     "share/man/man1/swatchery.1",
+     "share/man/man1/swatchery.1.gz",
+     "share/doc/swatchery/changelog.gz",
      "share/doc/swatchery/copyright"] +
     [f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES])
 
@@ -104,7 +110,7 @@ def case_tree(build, scratch):
     check_metainfo(prefix)
 
 
-def case_deb(build, scratch):
+def case_deb(build, scratch, hardened):
     run("cpack", "-G", "DEB", "--config", f"{build}/CPackConfig.cmake", "-B", scratch)
     packages = [name for name in os.listdir(scratch) if name.endswith(".deb")]
     if len(packages) != 1:
@@ -117,12 +123,46 @@ def case_deb(build, scratch):
     for needed in ("fonts-wqy-microhei", "libgtk-3-0", "libc6"):
         if needed not in depends:
             fail(f"the package does not depend on {needed}: {depends.strip()}")
+    check_lintian(package)
+    if hardened:
+        run("dpkg-deb", "--extract", package, f"{scratch}/root")
+        check_hardening(f"{scratch}/root/usr/bin/swatchery")
+
+
+def check_lintian(package):
+    # Info and pedantic tags are advice; errors and warnings are what the
+    # Debian archive's checks stop a package for.
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0", package],
+                            capture_output=True, text=True)
+    tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    if result.returncode != 0 or tags:
+        fail(f"lintian exited with {result.returncode}:\n{result.stdout}{result.stderr}")
+
+
+def check_hardening(program):
+    dynamic = run("readelf", "--dynamic", program)
+    segments = run("readelf", "--program-headers", "--wide", program)
+    imported = set(re.findall(r" UND (\w+)@", run("readelf", "--dyn-syms", "--wide", program)))
+    flags = " ".join(line for line in dynamic.splitlines() if "(FLAGS" in line)
+    found = {
+        "a position-independent executable (PIE)": "PIE" in flags,
+        "BIND_NOW": "BIND_NOW" in flags,
+        "GNU_RELRO": "GNU_RELRO" in segments,
+        "fortified calls (__*_chk)": any(name.endswith("_chk") and name != "__stack_chk_fail" for name in imported),
+        "the stack protector (__stack_chk_fail)": "__stack_chk_fail" in imported,
+    }
+    missing = [what for what, present in found.items() if not present]
+    if missing:
+        fail(f"{program} lacks {', '.join(missing)}")
 
 
 def main():
     build, case = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory(prefix="swatchery-install-") as scratch:
-        {"tree": case_tree, "deb": case_deb}[case](os.path.abspath(build), scratch)
+        if case == "tree":
+            case_tree(os.path.abspath(build), scratch)
+        else:
+            case_deb(os.path.abspath(build), scratch, "hardened" in sys.argv[3:])
 
 
 if __name__ == "__main__":

@@ -5,13 +5,15 @@ XDG_RUNTIME_DIR and socket).
   geometry  headless weston, pixman renderer: the client area is 784 x 562
             from the first frame on, and GTK's client-side title bar and
             shadow come on top of it; the size hints the compositor receives
-            hold the window at that size during the intro and then allow
-            624 x 442 of client area; the app id is the desktop entry's;
-            SIGTERM ends the program with exit code 0.
+            allow 624 x 442 of client area and never a maximum size, during
+            the intro too (the program holds its size itself then, and a
+            maximum that comes and goes costs the window its close button on
+            some compositors); the app id is the desktop entry's; SIGTERM
+            ends the program with exit code 0.
   geometry-scale2  the same on an output of scale 2: the sizes stay logical.
   copy      weston's X11 backend inside Xvfb, so xdotool can click: the copy
             button's text is read back with wl-paste, while the program runs.
-  keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x6,
+  keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x7,
             Down x5, Right x4, Return), and the copy button's report read
             with wl-paste has it as the primary.
   minimise  the same nested weston, with a title bar layout that has a
@@ -19,7 +21,8 @@ XDG_RUNTIME_DIR and socket).
             click there leaves the window on screen; after the intro the
             button is back and minimises the window.
 
-What is seen: the client size as the program reports it (SWATCHERY_TRACE_CLIENT),
+What is seen: the client size, and when its size is held, as the program
+reports them (SWATCHERY_TRACE_CLIENT),
 the requests it sends to the compositor (WAYLAND_DEBUG): window geometry,
 minimum and maximum size, app id; the clipboard through wl-paste, and the
 nested compositor's output on the X screen. What is not reached: a resize by
@@ -44,7 +47,7 @@ COPY_BUTTON = (483, 63)
 FIRST_LINE = "Swatchery\r\nPrimary Shade:#2196F3"
 # Blue 400 picked from the keyboard.
 KEYS_FIRST_LINE = "Swatchery\r\nPrimary Shade:#42A5F5"
-KEYS_TO_BLUE_400 = ["Tab"] * 6 + ["Down"] * 5 + ["Right"] * 4 + ["Return"]
+KEYS_TO_BLUE_400 = ["Tab"] * 7 + ["Down"] * 5 + ["Right"] * 4 + ["Return"]
 # A point on the header's banner, where a click picks nothing.
 BANNER = (200, 40)
 # The title bar buttons of GTK's default theme, from the window geometry's
@@ -129,8 +132,8 @@ class Program:
 
 
 def intro_over(program):
-    # The size lock ends with the intro: the maximum size goes back to none.
-    return (0, 0) in program.requests("set_max_size")
+    # The size is held during the intro only.
+    return re.search(r"^size free$", program.text(), re.M) is not None
 
 
 def case_geometry(binary, scratch, scale=1):
@@ -166,13 +169,12 @@ def check_geometry(program):
     title_bar = geometry[-1][3] - CLIENT[1]
     if title_bar <= 0:
         fail(f"window geometry {geometry[-1]} leaves no title bar over the client area")
-    held = (CLIENT[0], CLIENT[1] + title_bar)
     minimum = (MIN_CLIENT[0], MIN_CLIENT[1] + title_bar)
-    mins, maxes = program.requests("set_min_size"), program.requests("set_max_size")
-    if held not in mins or held not in maxes:
-        fail(f"during the intro the window was not held at {held}: minimum {mins[:3]}, maximum {maxes[:3]}")
-    if mins[-1] != minimum or maxes[-1] != (0, 0):
-        fail(f"after the intro: minimum {mins[-1]}, maximum {maxes[-1]}; expected {minimum} and none")
+    if not re.search(r"^size held$", text, re.M):
+        fail("the program did not hold its size during the intro")
+    mins, maxes = set(program.requests("set_min_size")), set(program.requests("set_max_size"))
+    if mins != {minimum} or maxes - {(0, 0)}:
+        fail(f"size hints: minimum {sorted(mins)}, maximum {sorted(maxes)}; expected only {minimum} and none")
     print(f"client {CLIENT[0]} x {CLIENT[1]} under a {title_bar}-pixel title bar; "
           f"minimum window geometry {minimum[0]} x {minimum[1]}")
 

@@ -9,10 +9,15 @@ entry's id.
 Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
 CASE is TERM, INT or HUP (the signal), about (SIGTERM while the About
 dialog's nested loop runs), twice (a second SIGTERM while a stalled clipboard
-manager keeps the program in its exit routine ends it at once), or minimise."""
+manager keeps the program in its exit routine ends it at once), minimise,
+windowclose (another X client destroys the window: the program ends through
+its own path, exit code 0, text handed over, nothing on standard error) or
+stalled (a clipboard manager that never answers: the program still ends
+within 2.5 s of its window closing)."""
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -22,6 +27,7 @@ from xsession import AFTER_INTRO, click, fail, stop, tool, wait_for  # noqa: E40
 COPY_BUTTON = (483, 63)
 ABOUT_BUTTON = (741, 63)
 FIRST_LINE = b"Swatchery\r\nPrimary Shade:#2196F3"
+STALLED_EXIT_LIMIT = 2.5
 
 
 def copy_beside_keeper(binary, keeper_command):
@@ -87,6 +93,43 @@ def case_twice(binary, keeper_binary, name):
     stop(keeper)
 
 
+def case_windowclose(binary, keeper_binary, name):
+    keeper = subprocess.Popen([keeper_binary], stdout=subprocess.PIPE, text=True)
+    if keeper.stdout.readline().strip() != "ready":
+        fail("the clipboard manager did not start")
+    errors = tempfile.TemporaryFile()
+    program = xsession.launch(binary, stderr=errors)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    click(window, COPY_BUTTON)
+    tool("xdotool", "windowclose", window)
+    code = xsession.finish(program, 10, "the program went on running after its window was destroyed")
+    if code != 0:
+        fail(f"a window destroyed from outside: exit code {code}, not 0")
+    errors.seek(0)
+    written = errors.read().decode("utf-8", "replace")
+    if written.strip():
+        fail(f"the program wrote on standard error:\n{written}")
+    if not keeper.stdout.readline().strip().startswith("saved "):
+        fail("the program did not hand its text to the clipboard manager")
+    stop(keeper)
+
+
+def case_stalled(binary, keeper_binary, name):
+    keeper, program = copy_beside_keeper(binary, [keeper_binary, "--stall"])
+    window = xsession.windows_of(program)[0]
+    xsession.press(window, "alt+F4")
+    closed = time.monotonic()
+    code = xsession.finish(program, 10, "the program did not end with a stalled clipboard manager")
+    took = time.monotonic() - closed
+    print(f"the program ended {took:.2f} s after Alt+F4, the clipboard manager never answering")
+    if keeper.stdout.readline().strip() != "stalled":
+        fail("the program did not ask the clipboard manager to keep its text")
+    if code != 0 or took > STALLED_EXIT_LIMIT:
+        fail(f"exit code {code} after {took:.2f} s; expected 0 within {STALLED_EXIT_LIMIT} s")
+    stop(keeper)
+
+
 def window_state(window):
     """"Normal" or "Iconic", as the window manager set WM_STATE."""
     text = xsession.output("xprop", "-id", window, "WM_STATE")
@@ -123,7 +166,8 @@ def main():
     binary, keeper_binary, case = sys.argv[1], sys.argv[2], sys.argv[3]
     xsession.run_in_own_server(always=True)
     manager = xsession.start_window_manager()
-    cases = {"minimise": case_minimise, "twice": case_twice, "about": case_about}
+    cases = {"minimise": case_minimise, "twice": case_twice, "about": case_about,
+             "windowclose": case_windowclose, "stalled": case_stalled}
     cases.get(case, case_signal)(binary, keeper_binary, case)
     stop(manager)
 

@@ -1,5 +1,6 @@
 # Keyboard access of the real program under Xvfb: keys from xdotool pick a
-# colour, and Shift+F10 opens the copy menu at the focused cell.
+# colour, Shift+F10 opens the copy menu at the focused cell, and Return on a
+# scheme swatch copies its colour.
 if(XVFB_RUN AND Python3_FOUND)
     foreach(case bare openbox)
         add_test(NAME e2e_keyboard_${case}

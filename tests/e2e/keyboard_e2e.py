@@ -2,7 +2,8 @@
 """The program driven by the keyboard alone in a real X server: xdotool keys
 walk the focus to Blue 400 and pick it, the copy button's report then has it as
 the primary colour, Shift+F10 opens the copy menu at the cell's bottom-left
-corner, away from the pointer, and Shift+Tab with Return reaches "About".
+corner, away from the pointer, Tab and arrows reach the Accent Light swatch and
+Return copies its colour, and Shift+Tab with Return reaches "About".
 Another process (xclip) reads the clipboard.
 
 Usage: keyboard_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run).
@@ -20,7 +21,7 @@ BANNER = (10, 10)
 # Blue 400's box: the name column is 70 wide, the others 36; the first 7 rows are 26 high.
 BLUE_400_LEFT = 214
 BLUE_400_BOTTOM = 236
-# The focus rectangle goes two pixels inside the box; this dot of it lies on an even x + y.
+# The focus ring covers the third and fourth pixel rows from the box's bottom; this is one of its pixels.
 FOCUS_DOT = (BLUE_400_LEFT + 2 + 7, BLUE_400_BOTTOM - 3)
 # The bottom-left pixel of the box, white once the cell is the primary pick.
 BLUE_400_CORNER = (BLUE_400_LEFT, BLUE_400_BOTTOM - 1)
@@ -57,16 +58,16 @@ def run(binary, focus):
     time.sleep(AFTER_INTRO)
     # The pointer rests on the banner, where a click does nothing and no menu may open.
     click(window, BANNER)
-    xsession.press(window, *["Tab"] * 6, *["Down"] * 5, *["Right"] * 4, focus=focus)
+    xsession.press(window, *["Tab"] * 7, *["Down"] * 5, *["Right"] * 4, focus=focus)
     if not wait_for(lambda: pixel_at(window, FOCUS_DOT) != BLUE_400, 3.0):
-        fail("no focus rectangle on Blue 400 after the keys")
+        fail("no focus ring on Blue 400 after the keys")
     xsession.press(window, "Return", focus=focus)
     if not wait_for(lambda: pixel_at(window, BLUE_400_CORNER) == (255, 255, 255), 3.0):
         fail("Return did not pick Blue 400")
     click(window, COPY_BUTTON)
     expect_clipboard(lambda text: "\r\nPrimary Shade:#42A5F5," in text, "the report after Return on Blue 400")
     if pixel_at(window, FOCUS_DOT) != (255, 255, 255):
-        fail(f"the click left the focus rectangle showing: {pixel_at(window, FOCUS_DOT)}")
+        fail(f"the click left the focus ring showing: {pixel_at(window, FOCUS_DOT)}")
 
     xsession.press(window, "shift+F10", focus=focus)
     menu = wait_for(lambda: xsession.menu_rect(program), 3.0)
@@ -82,8 +83,12 @@ def run(binary, focus):
         fail("the menu is still open after Return")
     expect_clipboard(lambda text: text == "#42A5F5", "Shift+F10, Return on Blue 400")
 
-    # Shift+Tab from the grid goes back to "About" (Tab would go to "Random Color").
-    xsession.press(window, "shift+Tab", "Return", focus=focus)
+    # Tab from the grid reaches the scheme swatches at "Primary Shade"; the accent column is to its right.
+    xsession.press(window, "Tab", "Right", "Down", "Return", focus=focus)
+    expect_clipboard(lambda text: text == "#84FFFF", "Tab, Right, Down, Return: the Accent Light swatch")
+
+    # Shift+Tab from the swatches goes back through the grid to "About".
+    xsession.press(window, "shift+Tab", "shift+Tab", "Return", focus=focus)
     if not wait_for(lambda: about_dialog(program), 10.0, process=program):
         fail("Shift+Tab, Return opened no About dialog")
     stop(program)

@@ -4,8 +4,9 @@ on an X server, a D-Bus session and an accessibility bus of the script's own,
 hears the program as a blind user does, key by key. A user who cannot see the
 screen finds Blue 500, picks it and hears so, copies its HTML from the copy
 menu and hears it copied, reads the About box, opens a link with Enter and
-comes back to the cell, tries Random Color and Copy Color, switches to Chinese
-and hears the cells and a copy in Chinese; at each step the script waits for
+comes back to the cell, steps through the scheme swatches and copies one,
+tries Random Color and Copy Color, switches to Chinese and hears the cells
+and a copy in Chinese; at each step the script waits for
 what Orca says, in order.
 
 Orca writes each utterance as a "SPEECH OUTPUT: '...'" line of its debug
@@ -296,7 +297,11 @@ def read_about(listen, opened):
     listen.key("Escape", "Blue 500")
 
 
-def use_buttons_and_chinese(listen):
+def use_swatches_buttons_and_chinese(listen):
+    # After the grid, the scheme swatches: each says its caption and colour, Enter copies it.
+    listen.key("Tab", "Primary Shade #2196F3")
+    listen.key("Down", "Primary Light #90CAF9")
+    listen.key("Return", "notification Copied #90CAF9")
     listen.key("Tab", "Random Color push button")
     listen.key("Return", "notification Primary Shade")
     listen.key("Tab", "Copy Color push button")
@@ -326,7 +331,7 @@ def main():
         find_blue_500(listen)
         pick_and_copy(listen)
         read_about(listen, opened)
-        use_buttons_and_chinese(listen)
+        use_swatches_buttons_and_chinese(listen)
         program.terminate()
         code = xsession.ended(program, 10)
         if code != 0:

@@ -28,11 +28,11 @@ def output(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout
 
 
-def run_in_own_server(always, screen=SCREEN):
+def run_in_own_server(always, screen=SCREEN, depth=24):
     """Runs this script again inside a fresh Xvfb when there is no X server, or
     always when asked (a window manager must not meet another one), with a
-    screen of the given size. Returns whether the script runs on a server of
-    its own."""
+    screen of the given size and depth. Returns whether the script runs on a
+    server of its own."""
     if os.environ.get(OWN_SERVER):
         return True
     if always or not os.environ.get("DISPLAY"):
@@ -40,7 +40,7 @@ def run_in_own_server(always, screen=SCREEN):
         # Without -noreset the server resets whenever its last client leaves, and
         # drops a connection that arrives meanwhile: the program could then fail
         # to start while a short-lived xdotool call was the only other client.
-        server = f"-screen 0 {screen[0]}x{screen[1]}x24 -noreset"
+        server = f"-screen 0 {screen[0]}x{screen[1]}x{depth} -noreset"
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", server, sys.executable] + sys.argv)
     return False
 
@@ -67,10 +67,10 @@ def start_window_manager():
     return manager
 
 
-def launch(binary, **options):
+def launch(binary, env=None, **options):
     """The program under test on the X server, whatever platform the test
-    environment around the script asks for, in a UTF-8 locale."""
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+    environment around the script (or env) asks for, in a UTF-8 locale."""
+    env = dict(env or os.environ, LC_ALL="C.UTF-8")
     env.pop("SWATCHERY_PLATFORM", None)
     return subprocess.Popen([binary], env=env, **options)
 

@@ -188,37 +188,3 @@ TEST(PatternBrush, tilesInLogicalPixelsOnAHiDpiPicture) {
 }
 
 }  // namespace
-
-namespace {
-
-// The focus frame inverts every other pixel of a one-pixel frame, so it shows on
-// any colour, and a second call restores the picture.
-TEST(FocusRect, invertsTheEvenPixelsOfTheFrameAndASecondCallUndoesIt) {
-    const RECT rects[] = {{1, 1, 9, 7}, {2, 2, 3, 8}, {0, 4, 10, 5}, {3, 3, 4, 4}};
-    for (const RECT &rect : rects) {
-        SCOPED_TRACE(testing::Message() << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom);
-        Canvas canvas(10, 8, paper);
-        ASSERT_TRUE(DrawFocusRect(canvas.dc, &rect));
-        for (int y = 0; y < canvas.height; ++y)
-            for (int x = 0; x < canvas.width; ++x) {
-                bool onFrame = PtInRect(&rect, POINT{x, y}) &&
-                               (x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1);
-                bool dot = onFrame && ((x + y) & 1) == 0;
-                ASSERT_EQ(canvas.at(x, y), dot ? paper ^ 0xFFFFFF : paper) << x << ", " << y;
-            }
-        DrawFocusRect(canvas.dc, &rect);
-        EXPECT_EQ(canvas.inkBox(paper).right, 0);
-    }
-}
-
-TEST(FocusRect, emptyRectanglesDrawNothingAndBadArgumentsFail) {
-    Canvas canvas(6, 6, paper);
-    const RECT empty{3, 3, 3, 6};
-    EXPECT_TRUE(DrawFocusRect(canvas.dc, &empty));
-    EXPECT_EQ(canvas.inkBox(paper).right, 0);
-    const RECT rect{0, 0, 6, 6};
-    EXPECT_FALSE(DrawFocusRect(nullptr, &rect));
-    EXPECT_FALSE(DrawFocusRect(canvas.dc, nullptr));
-}
-
-}  // namespace

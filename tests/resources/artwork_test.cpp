@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 #include "artwork_reader.h"
 
@@ -41,7 +44,9 @@ TEST_P(BitmapFileTest, isAnUncompressedPaletteBmpOfItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, BitmapFileTest,
-                         testing::Values(BitmapCase{"banner.bmp", 450, 80}, BitmapCase{"texture.bmp", 800, 80}));
+                         testing::Values(BitmapCase{"banner.bmp", 450, 80}, BitmapCase{"texture.bmp", 800, 80},
+                                         BitmapCase{"banner-2x.bmp", 900, 160},
+                                         BitmapCase{"texture-2x.bmp", 1600, 160}));
 
 // Largest and average channel difference between two columns, which may
 // come from different pictures.
@@ -65,12 +70,26 @@ ColumnDifference compareColumns(const PaletteBitmap &a, int columnA, const Palet
 constexpr int seamLargest = 24;
 constexpr double seamAverage = 4.0;
 
+// The header band at 100 % and at 200 %.
+struct HeaderScale {
+    const char *banner;
+    const char *texture;
+    int scale;
+};
+
+const HeaderScale HEADER_SCALES[] = {{"banner.bmp", "texture.bmp", 1}, {"banner-2x.bmp", "texture-2x.bmp", 2}};
+
 TEST(ArtworkSeams, textureRepeatsWithoutASeam) {
+    for (const HeaderScale &header : HEADER_SCALES) {
+        SCOPED_TRACE(header.texture);
+        PaletteBitmap texture = readPaletteBitmap(embeddedFile(header.texture));
+        const int width = 800 * header.scale;
+        ASSERT_EQ(texture.pixels.size(), size_t(width) * 80 * header.scale);
+        ColumnDifference seam = compareColumns(texture, width - 1, texture, 0);
+        EXPECT_LE(seam.largest, seamLargest);
+        EXPECT_LE(seam.average, seamAverage);
+    }
     PaletteBitmap texture = readPaletteBitmap(embeddedFile("texture.bmp"));
-    ASSERT_EQ(texture.pixels.size(), 800u * 80u);
-    ColumnDifference seam = compareColumns(texture, 799, texture, 0);
-    EXPECT_LE(seam.largest, seamLargest);
-    EXPECT_LE(seam.average, seamAverage);
     // The comparison has teeth: the tile is not flat, so a seam would show.
     uint32_t brightest = *std::max_element(texture.pixels.begin(), texture.pixels.end(), [](uint32_t a, uint32_t b) {
         return channelDistance(a, 0) < channelDistance(b, 0);
@@ -79,23 +98,28 @@ TEST(ArtworkSeams, textureRepeatsWithoutASeam) {
 }
 
 TEST(ArtworkSeams, bannerFadesIntoTheTextureAtItsRightEdge) {
-    PaletteBitmap banner = readPaletteBitmap(embeddedFile("banner.bmp"));
-    PaletteBitmap texture = readPaletteBitmap(embeddedFile("texture.bmp"));
-    ASSERT_EQ(banner.pixels.size(), 450u * 80u);
-    ASSERT_EQ(texture.pixels.size(), 800u * 80u);
-    // The header band paints the texture from x 0 and the banner over its
-    // first 450 columns; at its last column the banner shows what the
-    // texture shows there, so the texture carries on from it unbroken.
-    ColumnDifference edge = compareColumns(banner, 449, texture, 449);
-    EXPECT_LE(edge.largest, seamLargest);
-    EXPECT_LE(edge.average, seamAverage);
+    for (const HeaderScale &header : HEADER_SCALES) {
+        SCOPED_TRACE(header.banner);
+        PaletteBitmap banner = readPaletteBitmap(embeddedFile(header.banner));
+        PaletteBitmap texture = readPaletteBitmap(embeddedFile(header.texture));
+        const int last = 450 * header.scale - 1;
+        ASSERT_EQ(banner.width, last + 1);
+        ASSERT_EQ(texture.width, 800 * header.scale);
+        // The header band paints the texture from x 0 and the banner over its
+        // first 450 columns; at its last column the banner shows what the
+        // texture shows there, so the texture carries on from it unbroken.
+        ColumnDifference edge = compareColumns(banner, last, texture, last);
+        EXPECT_LE(edge.largest, seamLargest);
+        EXPECT_LE(edge.average, seamAverage);
+    }
 }
 
-TEST(ArtworkIcon, groupHoldsFourSizesOf32BitImages) {
+// The small and large icon at 100, 125, 150 and 200 % display scale, 48 and 256.
+TEST(ArtworkIcon, groupHoldsEightSizesOf32BitImages) {
     IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
     EXPECT_EQ(icon.reserved, 0u);
     EXPECT_EQ(icon.type, 1u) << "icon, not cursor";
-    ASSERT_EQ(icon.count, 4u);
+    ASSERT_EQ(icon.count, 8u);
     std::vector<int> sizes;
     for (const IconEntry &image : icon.entries) {
         SCOPED_TRACE(image.size);
@@ -120,7 +144,7 @@ TEST(ArtworkIcon, groupHoldsFourSizesOf32BitImages) {
         }
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
@@ -137,21 +161,41 @@ TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
     }
 }
 
-TEST(ArtworkIcon, desktopIconsHaveTheSizeInTheirName) {
-    for (int size : {16, 32, 48, 256}) {
-        SCOPED_TRACE(size);
-        std::string path = "icons/swatchery-" + std::to_string(size) + ".png";
-        std::vector<uint8_t> bytes = embeddedFile(path.c_str());
-        ASSERT_FALSE(bytes.empty());
-        GdkPixbufLoader *loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-        ASSERT_TRUE(gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr));
-        ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
-        GdkPixbuf *pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
-        ASSERT_NE(pixbuf, nullptr);
-        EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), size);
-        EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), size);
-        EXPECT_TRUE(gdk_pixbuf_get_has_alpha(pixbuf));
-        g_object_unref(loader);
+// The average colour of a square of side pixels at (left, top).
+std::array<double, 3> blockAverage(const PaletteBitmap &picture, int left, int top, int side) {
+    std::array<double, 3> sum = {};
+    for (int y = top; y < top + side; ++y)
+        for (int x = left; x < left + side; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                sum[channel] += (picture.at(x, y) >> (8 * channel)) & 0xFF;
+    for (double &value : sum)
+        value /= side * side;
+    return sum;
+}
+
+// Each 2x picture shows what the 1x one shows, only sharper, so the screen
+// looks alike at every scale. Compared in blocks of 4 x 4 pixels (8 x 8 in the
+// 2x picture), where the two pictures' dithering evens out: drawn alike they
+// differ by a few levels, a picture moved by one block differs by over 20.
+TEST(ArtworkScales, doublePicturesShowTheSameAsTheirOriginals) {
+    const std::pair<const char *, const char *> pairs[] = {{"banner.bmp", "banner-2x.bmp"},
+                                                           {"texture.bmp", "texture-2x.bmp"}};
+    const int side = 4;
+    for (const auto &[single, doubled] : pairs) {
+        SCOPED_TRACE(doubled);
+        PaletteBitmap original = readPaletteBitmap(embeddedFile(single));
+        PaletteBitmap sharp = readPaletteBitmap(embeddedFile(doubled));
+        ASSERT_EQ(sharp.width, 2 * original.width);
+        ASSERT_EQ(sharp.height, 2 * original.height);
+        double average = 0;
+        int blocks = 0;
+        for (int y = 0; y + side <= original.height; y += side)
+            for (int x = 0; x + side <= original.width; x += side, ++blocks) {
+                std::array<double, 3> a = blockAverage(original, x, y, side);
+                std::array<double, 3> b = blockAverage(sharp, 2 * x, 2 * y, 2 * side);
+                average += std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+            }
+        EXPECT_LE(average / blocks, 8.0);
     }
 }
 

@@ -52,10 +52,12 @@ TEST_P(LoadBitmapTest, givesThePixelsOfTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Artwork, LoadBitmapTest,
                          testing::Values(BitmapCase{129, "banner.bmp", 450, 80},
-                                         BitmapCase{130, "texture.bmp", 800, 80}));
+                                         BitmapCase{130, "texture.bmp", 800, 80},
+                                         BitmapCase{131, "banner-2x.bmp", 900, 160},
+                                         BitmapCase{132, "texture-2x.bmp", 1600, 160}));
 
 TEST(LoadBitmap, failsForWhatIsNoBitmap) {
-    EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(131)), nullptr);
+    EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(133)), nullptr);
     EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(107)), nullptr) << "the icon group is not a bitmap";
     EXPECT_EQ(LoadBitmapW(nullptr, L"BANNER"), nullptr) << "names are not looked up";
     EXPECT_EQ(LoadBitmapW(nullptr, nullptr), nullptr);
@@ -99,8 +101,8 @@ TEST_P(LoadIconTest, loadsAtTheRequestedSizeTheRightWayUp) {
     EXPECT_GT(bottom.g, bottom.r + 60);
 }
 
-// 16, 32 and 48 are DIB images, 256 a PNG image, 24 and 20 are scaled.
-INSTANTIATE_TEST_SUITE_P(Sizes, LoadIconTest, testing::Values(16, 32, 48, 256, 24, 20));
+// 16 to 64 are DIB images, 256 a PNG image, 28 and 96 are scaled.
+INSTANTIATE_TEST_SUITE_P(Sizes, LoadIconTest, testing::Values(16, 20, 32, 40, 48, 256, 28, 96));
 
 TEST(LoadIcon, exactSizesKeepTheImagePixelForPixel) {
     IconFile file = readIconFile(embeddedFile("swatchery.ico"));
@@ -133,6 +135,15 @@ TEST(LoadIcon, failsForWhatIsNoIcon) {
     EXPECT_EQ(pixbufOfIcon(nullptr), nullptr);
     int notAnIcon = 0;
     EXPECT_EQ(pixbufOfIcon(reinterpret_cast<HICON>(&notAnIcon)), nullptr);
+}
+
+TEST(DestroyIcon, freesALoadedIconOnce) {
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, 24, 24, LR_DEFAULTCOLOR));
+    ASSERT_NE(pixbufOfIcon(icon), nullptr);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(pixbufOfIcon(icon), nullptr) << "no longer one of ours";
+    EXPECT_FALSE(DestroyIcon(icon));
+    EXPECT_FALSE(DestroyIcon(nullptr));
 }
 
 int systemIconSize() {

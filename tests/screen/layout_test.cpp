@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/palette.h"
+#include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/layout.h"
 #include "screen/mainwindow.h"
@@ -272,6 +274,71 @@ TEST_F(LayoutFixture, boxesFollowTheClientSizeAndTheTwoMeasurements) {
             EXPECT_EQ(element->height, box.rect.bottom - box.rect.top);
         }
     }
+}
+
+// A display scale and the client size at 96 DPI it is compared at.
+struct ScaledCase {
+    const char *what;
+    int dpi;
+    int width;
+    int height;
+    // How far an edge may lie from the 96-DPI edge scaled.
+    int tolerance;
+};
+
+// Every element and palette cell, in list order.
+std::vector<const ScreenElement *> allBoxes(const MainWindow &window) {
+    return std::vector<const ScreenElement *>(window.elements.items, window.elements.items + window.elementCount);
+}
+
+// At 776 x 612 the grid's divisions leave about the same remainders at every
+// scale, so only MulDiv's rounding of the constants is left: up to half a
+// pixel each, three pixels over the five gaps of the button row. At the start
+// size the shade columns share a remainder of 10 pixels at 96 DPI but of 6 at
+// 192, so each column may be a pixel wider, which adds up over 14 columns.
+const ScaledCase SCALED_CASES[] = {
+    {"120 DPI, 776 x 612", 120, 776, 612, 3},
+    {"144 DPI, 776 x 612", 144, 776, 612, 3},
+    {"192 DPI, 776 x 612", 192, 776, 612, 3},
+    {"120 DPI, start size", 120, 784, 562, 15},
+    {"144 DPI, start size", 144, 784, 562, 15},
+    {"192 DPI, start size", 192, 784, 562, 15},
+};
+
+TEST_F(LayoutFixture, atEveryScaleEachBoxIsTheBoxAt96DpiScaled) {
+    MainWindow scaled;
+    for (Slot slot : SLOTS)
+        scaled.*slot = createElement(scaled, Panel, nullptr, 0);
+    for (int row = 0; row < PALETTE_ROW_COUNT; row++) {
+        PaletteRow *paletteRow = new PaletteRow;
+        for (int shade = 0; shade < PALETTE_ROW_CELLS; shade++)
+            paletteRow->swatches[shade] = createElement(scaled, PaletteSwatch, nullptr, 0);
+        appendToArray(scaled.paletteRows, paletteRow);
+    }
+    for (const ScaledCase &c : SCALED_CASES) {
+        SCOPED_TRACE(c.what);
+        layoutScreenBoxes(window, c.width, c.height, USUAL);
+        scaled.dpi = c.dpi;
+        const LayoutMeasures measures = {scaleToDpi(USUAL.buttonWidth, c.dpi), scaleToDpi(USUAL.buttonHeight, c.dpi),
+                                         scaleToDpi(USUAL.captionWidth, c.dpi),
+                                         scaleToDpi(USUAL.captionHeight, c.dpi)};
+        layoutScreenBoxes(scaled, scaleToDpi(c.width, c.dpi), scaleToDpi(c.height, c.dpi), measures);
+        const std::vector<const ScreenElement *> base = allBoxes(window);
+        const std::vector<const ScreenElement *> boxes = allBoxes(scaled);
+        ASSERT_EQ(base.size(), boxes.size());
+        for (size_t i = 0; i < base.size(); i++) {
+            const RECT &r = base[i]->rect;
+            const RECT wanted = {scaleToDpi(r.left, c.dpi), scaleToDpi(r.top, c.dpi), scaleToDpi(r.right, c.dpi),
+                                 scaleToDpi(r.bottom, c.dpi)};
+            const RECT &have = boxes[i]->rect;
+            const bool near = std::abs(have.left - wanted.left) <= c.tolerance &&
+                              std::abs(have.top - wanted.top) <= c.tolerance &&
+                              std::abs(have.right - wanted.right) <= c.tolerance &&
+                              std::abs(have.bottom - wanted.bottom) <= c.tolerance;
+            EXPECT_TRUE(near) << "element " << i << " is " << describe(have) << ", scaled " << describe(wanted);
+        }
+    }
+    releaseMainWindow(scaled);
 }
 
 }  // namespace

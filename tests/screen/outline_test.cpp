@@ -19,6 +19,7 @@ struct OutlineCase {
     COLORREF colors[3];
     // Colour of each ring counted inward from the rect's edge; GROUND where untouched.
     std::vector<COLORREF> rings;
+    int dpi = 96;
 };
 
 // Distance of (x, y) from the nearest edge of r, counted from 0 on the edge pixels; -1 outside.
@@ -44,14 +45,21 @@ TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
         {"double black", {3, 2, 21, 17}, false, {k}, {k, k, GROUND}},
         {"triple on a box too small for its thick frame fills it", {4, 4, 12, 11}, true, {a, b, c},
          {a, b, c, c, c}},
+        // Each frame ends where the 96-DPI frame ends, scaled: at 1, 2 and 5 pixels.
+        {"at 200 % every frame is twice as wide", {2, 1, 22, 19}, true, {a, b, c},
+         {a, a, b, b, c, c, c, c, c, c}, 192},
+        {"at 150 % the frames end at 2, 3 and 8", {0, 0, 24, 20}, true, {a, b, NONE},
+         {a, a, b, GROUND, GROUND}, 144},
+        {"at 125 % the frames end at 1, 3 and 6", {3, 2, 21, 17}, true, {a, b, c}, {a, b, b, c, c, c, GROUND}, 120},
+        {"double at 150 % is three pixels wide", {3, 2, 21, 17}, false, {w}, {w, w, w, GROUND}, 144},
     };
     for (const OutlineCase &oc : cases) {
         SCOPED_TRACE(oc.name);
         TestSurface surface(24, 20, GROUND);
         if (oc.triple)
-            drawTripleOutline(oc.rect, surface.dc(), oc.colors[0], oc.colors[1], oc.colors[2]);
+            drawTripleOutline(oc.rect, surface.dc(), oc.dpi, oc.colors[0], oc.colors[1], oc.colors[2]);
         else
-            drawDoubleOutline(oc.rect, surface.dc(), oc.colors[0]);
+            drawDoubleOutline(oc.rect, surface.dc(), oc.dpi, oc.colors[0]);
         for (int y = 0; y < surface.height(); y++)
             for (int x = 0; x < surface.width(); x++) {
                 const int ring = ringOf(oc.rect, x, y);

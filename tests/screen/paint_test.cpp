@@ -46,7 +46,7 @@ TEST_F(PaintTest, opaqueBackgroundCoversExactlyTheRect) {
         SCOPED_TRACE(kind);
         TestSurface surface(24, 20, GROUND);
         ScreenElement element = makeElement(kind, 3, 4, 10, 5, 0x00C000);
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), 96);
         for (int y = 0; y < surface.height(); y++)
             for (int x = 0; x < surface.width(); x++)
                 ASSERT_EQ(surface.pixel(x, y), inside(element.rect, x, y) ? 0x00C000u : GROUND)
@@ -74,24 +74,26 @@ TEST_F(PaintTest, hiddenOrTransparentElementsFillNothing) {
         ScreenElement element = makeElement(c.kind, 10, 10, 50, 50, c.background);
         element.visible = c.visible;
         setElementText(&element, c.text);
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), 96);
         EXPECT_EQ(surface.pixels(), std::vector<COLORREF>(70 * 70, GROUND));
         setElementText(&element, nullptr);
     }
 }
 
+// Thirty at 200 %.
 TEST_F(PaintTest, textNeedsAWidthAboveFifteen) {
     struct Case {
         int width;
+        int dpi;
         bool inked;
     };
-    const Case cases[] = {{15, false}, {16, true}};
+    const Case cases[] = {{15, 96, false}, {16, 96, true}, {30, 192, false}, {31, 192, true}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(testing::Message() << c.width << " at " << c.dpi);
         TestSurface surface(40, 30, WHITE);
         ScreenElement element = makeElement(Panel, 2, 2, c.width, 20, NONE);
         setElementText(&element, L"WWWW");
-        paintElement(&element, surface.dc());
+        paintElement(&element, surface.dc(), c.dpi);
         const RECT ink = inkBounds(surface, WHITE);
         EXPECT_EQ(ink.right > ink.left, c.inked);
         setElementText(&element, nullptr);
@@ -102,46 +104,51 @@ TEST_F(PaintTest, textOnTransparentActionButtonStillDrawn) {
     TestSurface surface(70, 70, WHITE);
     ScreenElement element = makeElement(ActionButton, 10, 10, 50, 50, NONE);
     setElementText(&element, L"WWWW");
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
     const RECT ink = inkBounds(surface, WHITE);
     EXPECT_GT(ink.right, ink.left);
     setElementText(&element, nullptr);
 }
 
+// Two pixels at 200 %.
 TEST_F(PaintTest, pressedMovesOnlyTheTextOnePixelRightAndDown) {
-    const COLORREF background = 0xE0E0E0;
-    RECT inks[2];
-    for (int pressed = 0; pressed < 2; pressed++) {
-        TestSurface surface(60, 30, GROUND);
-        ScreenElement element = makeElement(Button, 5, 5, 50, 20, background);
-        element.formatFlags = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER;
-        element.textInsets = {2, 2, 2, 2};
-        element.pressed = pressed;
-        setElementText(&element, L"Mix");
-        paintElement(&element, surface.dc());
-        EXPECT_EQ(surface.pixel(5, 5), background);
-        EXPECT_EQ(surface.pixel(54, 24), background);
-        EXPECT_EQ(surface.pixel(4, 5), GROUND);
-        EXPECT_EQ(surface.pixel(55, 25), GROUND);
+    for (int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        const int offset = dpi / 96;
+        const COLORREF background = 0xE0E0E0;
+        RECT inks[2];
+        for (int pressed = 0; pressed < 2; pressed++) {
+            TestSurface surface(60, 30, GROUND);
+            ScreenElement element = makeElement(Button, 5, 5, 50, 20, background);
+            element.formatFlags = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+            element.textInsets = {2, 2, 2, 2};
+            element.pressed = pressed;
+            setElementText(&element, L"Mix");
+            paintElement(&element, surface.dc(), dpi);
+            EXPECT_EQ(surface.pixel(5, 5), background);
+            EXPECT_EQ(surface.pixel(54, 24), background);
+            EXPECT_EQ(surface.pixel(4, 5), GROUND);
+            EXPECT_EQ(surface.pixel(55, 25), GROUND);
 
-        // Ink is whatever is neither the ground nor the button's own fill.
-        RECT ink = {60, 30, 0, 0};
-        for (int y = 0; y < 30; y++)
-            for (int x = 0; x < 60; x++) {
-                const COLORREF p = surface.pixel(x, y);
-                if (p == GROUND || p == background)
-                    continue;
-                ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
-                       std::max<LONG>(ink.bottom, y + 1)};
-            }
-        inks[pressed] = ink;
-        setElementText(&element, nullptr);
+            // Ink is whatever is neither the ground nor the button's own fill.
+            RECT ink = {60, 30, 0, 0};
+            for (int y = 0; y < 30; y++)
+                for (int x = 0; x < 60; x++) {
+                    const COLORREF p = surface.pixel(x, y);
+                    if (p == GROUND || p == background)
+                        continue;
+                    ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                           std::max<LONG>(ink.bottom, y + 1)};
+                }
+            inks[pressed] = ink;
+            setElementText(&element, nullptr);
+        }
+        ASSERT_GT(inks[0].right, inks[0].left);
+        EXPECT_EQ(inks[1].left, inks[0].left + offset);
+        EXPECT_EQ(inks[1].top, inks[0].top + offset);
+        EXPECT_EQ(inks[1].right, inks[0].right + offset);
+        EXPECT_EQ(inks[1].bottom, inks[0].bottom + offset);
     }
-    ASSERT_GT(inks[0].right, inks[0].left);
-    EXPECT_EQ(inks[1].left, inks[0].left + 1);
-    EXPECT_EQ(inks[1].top, inks[0].top + 1);
-    EXPECT_EQ(inks[1].right, inks[0].right + 1);
-    EXPECT_EQ(inks[1].bottom, inks[0].bottom + 1);
 }
 
 TEST_F(PaintTest, textTakesTheElementsColourAndGivesTheFontBack) {
@@ -154,7 +161,7 @@ TEST_F(PaintTest, textTakesTheElementsColourAndGivesTheFontBack) {
     element.font = large;
     element.textColor = red;
     setElementText(&element, L"HH");
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
 
     int solid = 0;
     for (COLORREF p : surface.pixels())
@@ -171,7 +178,7 @@ TEST_F(PaintTest, actionButtonDrawsDiscShadowAndPlus) {
     const COLORREF accent = 0x3050C0;
     TestSurface surface(90, 90, GROUND);
     ScreenElement element = makeElement(ActionButton, 20, 20, 50, 50, accent);
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
 
     const RECT horizontal = {39, 44, 51, 46};
     const RECT vertical = {44, 39, 46, 51};
@@ -208,11 +215,34 @@ TEST_F(PaintTest, actionButtonDrawsDiscShadowAndPlus) {
         EXPECT_EQ(surface.pixel(p.x, p.y), GROUND) << "clear at " << p.x << ", " << p.y;
 }
 
+// At 200 % the button of 100 x 100 at (20, 20) has bars of 24 x 4 and a
+// shadow twice as wide: still there six pixels out, gone at ten.
+TEST_F(PaintTest, actionButtonAt200PercentHasItsPlusAndShadowScaled) {
+    const COLORREF accent = 0x3050C0;
+    TestSurface surface(140, 140, GROUND);
+    ScreenElement element = makeElement(ActionButton, 20, 20, 100, 100, accent);
+    paintElement(&element, surface.dc(), 192);
+
+    const RECT horizontal = {58, 68, 82, 72};
+    const RECT vertical = {68, 58, 72, 82};
+    for (int y = 54; y < 86; y++)
+        for (int x = 54; x < 86; x++) {
+            const bool onPlus = inside(horizontal, x, y) || inside(vertical, x, y);
+            ASSERT_EQ(surface.pixel(x, y) == WHITE, onPlus) << "at " << x << ", " << y;
+        }
+    const POINT shadowed[] = {{14, 70}, {125, 70}, {70, 14}, {70, 125}};
+    for (POINT p : shadowed)
+        EXPECT_LT(GetRValue(surface.pixel(p.x, p.y)), GetRValue(GROUND)) << "shadow at " << p.x << ", " << p.y;
+    const POINT clear[] = {{10, 70}, {129, 70}, {70, 10}, {70, 129}};
+    for (POINT p : clear)
+        EXPECT_EQ(surface.pixel(p.x, p.y), GROUND) << "clear at " << p.x << ", " << p.y;
+}
+
 // With w = 5, (5 - 12) / 2 truncates to -3: the bar starts three pixels left of x.
 TEST_F(PaintTest, narrowActionButtonTruncatesTheBarOffsetTowardZero) {
     TestSurface surface(40, 40, GROUND);
     ScreenElement element = makeElement(ActionButton, 20, 10, 5, 20, 0x3050C0);
-    paintElement(&element, surface.dc());
+    paintElement(&element, surface.dc(), 96);
     const int barTop = 10 + (20 - 2) / 2;
     EXPECT_NE(surface.pixel(16, barTop), WHITE);
     EXPECT_EQ(surface.pixel(17, barTop), WHITE);
@@ -226,7 +256,7 @@ TEST_F(PaintTest, measuringIgnoresFormatFlagsAndAddsInsets) {
     setElementText(&plain, L"Primary Shade");
     int plainWidth = -1;
     int plainHeight = -1;
-    measureElementText(screen, &plain, &plainWidth, &plainHeight);
+    measureElementText(screen, &plain, 96, &plainWidth, &plainHeight);
     EXPECT_GT(plainWidth, 0);
     EXPECT_GT(plainHeight, 0);
 
@@ -241,28 +271,35 @@ TEST_F(PaintTest, measuringIgnoresFormatFlagsAndAddsInsets) {
         other.textInsets = {2, 3, 4, 5};
         int width = -1;
         int height = -1;
-        measureElementText(screen, &other, &width, &height);
+        measureElementText(screen, &other, 96, &width, &height);
         EXPECT_EQ(width, plainWidth + 6);
         EXPECT_EQ(height, plainHeight + 8);
         setElementText(&other, nullptr);
     }
 
     int heightOnly = -1;
-    measureElementText(screen, &plain, nullptr, &heightOnly);
+    measureElementText(screen, &plain, 96, nullptr, &heightOnly);
     EXPECT_EQ(heightOnly, plainHeight);
     setElementText(&plain, nullptr);
     ReleaseDC(nullptr, screen);
 }
 
+// The insets are kept at 96 DPI and scaled one by one: 2 + 4 and 3 + 5 at 150 % are 3 + 6 and 5 + 8.
 TEST_F(PaintTest, measuringWithoutTextGivesTheInsetsAlone) {
-    ScreenElement element = makeElement(Button, 0, 0, 0, 0, NONE);
-    element.textInsets = {2, 3, 4, 5};
-    // No DC at all: without text there is nothing to measure and no font to select.
-    int width = -1;
-    int height = -1;
-    measureElementText(nullptr, &element, &width, &height);
-    EXPECT_EQ(width, 6);
-    EXPECT_EQ(height, 8);
+    struct Case {
+        int dpi, width, height;
+    };
+    for (Case c : {Case{96, 6, 8}, Case{144, 9, 13}, Case{192, 12, 16}}) {
+        SCOPED_TRACE(c.dpi);
+        ScreenElement element = makeElement(Button, 0, 0, 0, 0, NONE);
+        element.textInsets = {2, 3, 4, 5};
+        // No DC at all: without text there is nothing to measure and no font to select.
+        int width = -1;
+        int height = -1;
+        measureElementText(nullptr, &element, c.dpi, &width, &height);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Renders the main screen offscreen to a PNG.
 //
 //   render_screen [--out FILE] [--size WxH] [--language en|zh]
-//                 [--pick ROW:SHADE]... [--clock HH:MM]
+//                 [--pick ROW:SHADE]... [--clock HH:MM] [--dpi DPI]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +16,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: render_screen [--out FILE] [--size WxH] [--language en|zh] "
-                 "[--pick ROW:SHADE]... [--clock HH:MM]\n");
+                 "[--pick ROW:SHADE]... [--clock HH:MM] [--dpi DPI]\n");
 }
 
 bool parsePick(const char *text, ScreenRenderOptions &options) {
@@ -51,6 +51,9 @@ bool parseArguments(int argc, char **argv, ScreenRenderOptions &options, std::st
                 return false;
         } else if (!std::strcmp(name, "--pick")) {
             if (!parsePick(value, options))
+                return false;
+        } else if (!std::strcmp(name, "--dpi")) {
+            if (std::sscanf(value, "%d", &options.dpi) != 1 || options.dpi <= 0)
                 return false;
         } else if (!std::strcmp(name, "--clock")) {
             clock.assign(value, value + std::strlen(value));

@@ -26,6 +26,7 @@ void startGdiplusOnce() {
 
 void buildScreen(MainWindow &window, const ScreenRenderOptions &options) {
     window.hinstance = GetModuleHandleW(nullptr);
+    window.dpi = options.dpi;
     composeMainScreen(window);
     buildPalette(window);
     applyLanguage(window, options.language);

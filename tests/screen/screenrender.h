@@ -13,6 +13,8 @@ struct ScreenRenderOptions {
     int width = 784;
     int height = 562;
     int language = CMD_LANG_ENGLISH;
+    // The display scale the screen is drawn for (96 is 100 %).
+    int dpi = 96;
     // Palette cells clicked in turn: (row, ShadeIndex).
     std::vector<std::pair<int, int>> picks;
     // A fixed clock, so that pictures repeat.

@@ -39,6 +39,12 @@ TEST_F(AccessibleEventsTest, everyCommandIsConfirmedThroughTheAlert) {
         {"Copy Color", [&] { command(CMD_COPY_ALL); },
          L"Copied Primary Shade #2196F3, Primary Light #BBDEFB, Primary Dark #1976D2, Primary Text #FFFFFF, "
          L"Accent Shade #18FFFF, Accent Light #84FFFF"},
+        {"Enter on a scheme swatch",
+         [&] {
+             moveKeyboardFocus(mainWindow, mainWindow.accentSwatch);
+             key(VK_RETURN, L'\r');
+         },
+         L"Copied #18FFFF"},
         {"a click on a shade", [&] { click(INDIGO_700_POINT); }, L"Primary Shade Indigo 700 #303F9F"},
         {"Enter on an accent",
          [&] {

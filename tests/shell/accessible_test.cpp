@@ -21,7 +21,7 @@ TEST_F(AccessibleTest, clientAreaHoldsButtonsTheTableSwatchesAndTheAlert) {
         EXPECT_EQ(role(client, id), expected);
         EXPECT_EQ(static_cast<bool>(child(client, id)), id == TABLE_ID) << "only the table is an object of its own";
     }
-    EXPECT_EQ(name(client, FIRST_SWATCH_ID + SCHEME_SWATCHES - 1), L"Tint & Shades");
+    EXPECT_EQ(name(client, FIRST_SWATCH_ID + SCHEME_SWATCHES - 1), L"Tint & Shades #ABD6FA");
     EXPECT_EQ(name(client, ALERT_ID), L"") << "nothing confirmed yet";
     IDispatch *none = nullptr;
     EXPECT_EQ(client->get_accChild(childVariant(CLIENT_CHILDREN + 1), &none), E_INVALIDARG);
@@ -90,7 +90,7 @@ TEST_F(AccessibleTest, cellsSayTheirNameAndColourInBothLanguages) {
             EXPECT_EQ(value(client, cellEventId(entry.row, entry.column)), entry.value);
         }
     }
-    EXPECT_EQ(name(client, FIRST_SWATCH_ID), L"主要深色");
+    EXPECT_EQ(name(client, FIRST_SWATCH_ID), L"主要深色 #2196F3");
     EXPECT_EQ(value(client, FIRST_SWATCH_ID), L"#2196F3");
     EXPECT_EQ(name(client), L"绚格工具");
 }
@@ -279,7 +279,16 @@ TEST_F(AccessibleTest, focusFollowsTheKeyboardBothWays) {
 
     ASSERT_EQ(blue500->accSelect(SELFLAG_TAKEFOCUS, childVariant(CHILDID_SELF)), S_OK);
     EXPECT_EQ(keyboardFocusElement(mainWindow), swatch(BLUE_ROW, SHADE_500));
-    EXPECT_EQ(client->accSelect(SELFLAG_TAKEFOCUS, childVariant(FIRST_SWATCH_ID)), E_INVALIDARG);
+    EXPECT_EQ(client->accSelect(SELFLAG_TAKEFOCUS, childVariant(TABLE_ID)), E_INVALIDARG);
+
+    // The scheme swatches stay outside the table, and their focus works the same way.
+    ASSERT_EQ(client->accSelect(SELFLAG_TAKEFOCUS, childVariant(FIRST_SWATCH_ID)), S_OK);
+    EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.primarySwatch);
+    EXPECT_NE(state(client, FIRST_SWATCH_ID) & STATE_SYSTEM_FOCUSED, 0);
+    ASSERT_EQ(client->get_accFocus(&focused), S_OK);
+    EXPECT_EQ(focused.vt, VT_I4);
+    EXPECT_EQ(focused.lVal, FIRST_SWATCH_ID);
+    EXPECT_EQ(eventChildren(EVENT_OBJECT_FOCUS).back(), FIRST_SWATCH_ID);
 }
 
 TEST_F(AccessibleTest, clientsKeepObjectsThatOutliveTheWindow) {

@@ -101,6 +101,66 @@ TEST_F(IntroRunTest, systemCommandsAreSwallowedWhileTheIntroRuns) {
     EXPECT_TRUE(GetClientRect(hwnd, &client));
 }
 
+// Show commands the program never names itself, so win32.h leaves them out.
+const int SHOW_MINIMIZED = 2;
+const int SHOW_MINIMIZE = 6;
+const int SHOW_MIN_NO_ACTIVE = 7;
+const int SHOW_RESTORE = 9;
+const COLORREF INDIGO_700 = 0x9F3F30;
+
+// What a restored window must show: the finished screen, not an intro frame.
+void expectFinishedScreen(HWND hwnd) {
+    SCOPED_TRACE("the restored window");
+    EXPECT_FALSE(IsIconic(hwnd));
+    EXPECT_EQ(mainWindow.introSpinner, nullptr);
+    EXPECT_EQ(offscreenPixel(hwnd, APP_BAR_POINT.x, APP_BAR_POINT.y), START_APP_BAR);
+    EXPECT_EQ(offscreenPixel(hwnd, INDIGO_700_POINT.x, INDIGO_700_POINT.y), INDIGO_700);
+    EXPECT_NE(offscreenPixel(hwnd, RING_CENTRE.x, RING_CENTRE.y), 0xFFFFFFu) << "the ring's white centre";
+}
+
+// A minimise asked for while the intro runs is carried out at once and ends
+// the intro, so that restoring shows the finished screen; the clock then runs.
+TEST_F(IntroRunTest, aMinimiseDuringTheIntroEndsItSoThatTheRestoreShowsTheFinishedScreen) {
+    runUntil(300);
+    ASSERT_NE(mainWindow.introSpinner, nullptr);
+    ShowWindow(hwnd, SHOW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_EQ(mainWindow.introSpinner, nullptr);
+    runUntil(400);
+    ShowWindow(hwnd, SHOW_RESTORE);
+    offscreenRunUntilIdle();
+    expectFinishedScreen(hwnd);
+
+    offscreenSetLocalTime(SYSTEMTIME{2024, 3, 5, 15, 11, 5, 0, 0});
+    runUntil(520);
+    EXPECT_STREQ(mainWindow.previewClock->text, L"11:05");
+}
+
+// Started minimised, by any of the commands a shortcut or "start /min" gives.
+class MinimisedStartTest : public ProgramTest, public ::testing::WithParamInterface<int> {
+protected:
+    int startShowCommand() override { return GetParam(); }
+};
+
+TEST_P(MinimisedStartTest, startsIconicWithoutTheIntroAndTheFirstRestoreShowsTheFinishedScreen) {
+    offscreenRunUntilIdle();
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_EQ(mainWindow.introSpinner, nullptr);
+    ShowWindow(hwnd, SHOW_RESTORE);
+    offscreenRunUntilIdle();
+    expectFinishedScreen(hwnd);
+    runUntil(INTRO_END_TICK + 20);
+    expectFinishedScreen(hwnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimisedStartTest,
+                         ::testing::Values(SHOW_MINIMIZED, SHOW_MINIMIZE, SHOW_MIN_NO_ACTIVE),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SHOW_MINIMIZED ? "showMinimized"
+                                                : info.param == SHOW_MINIMIZE ? "minimize"
+                                                                               : "showMinNoActive");
+                         });
+
 // The close box and Alt+F4 do nothing during the intro and end the program with 0 after it.
 class CloseRequestTest : public ProgramTest, public ::testing::WithParamInterface<void (*)(HWND)> {};
 

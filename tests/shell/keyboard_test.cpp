@@ -1,14 +1,16 @@
 // Keyboard access on the running program: where each key takes the focus,
 // Enter and Space as clicks, the copy menu from the keyboard, and the focus
-// rectangle, which only key use shows and a mouse click hides again.
+// ring, which only key use shows and a mouse click hides again.
 #include "program_fixture.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "core/commands.h"
 #include "platform/linux/offscreen/copycontrol.h"
+#include "shell/accesschildren.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
 
@@ -47,12 +49,6 @@ protected:
         finishIntro();
     }
 
-    // The program again as it starts, for the next case of a table.
-    void restart() {
-        TearDown();
-        SetUp();
-    }
-
     void type(const std::vector<Press> &presses) {
         for (const Press &press : presses) {
             for (int i = 0; i < press.count; i++) {
@@ -72,31 +68,18 @@ protected:
         return POINT{(element->rect.left + element->rect.right) / 2, (element->rect.top + element->rect.bottom) / 2};
     }
 
-    std::vector<COLORREF> screen() {
+    // The screen as it was, with the focus ring's band of an element in one colour.
+    std::vector<COLORREF> withRing(std::vector<COLORREF> pixels, const ScreenElement *element, COLORREF color) {
         RECT client = {};
         GetClientRect(hwnd, &client);
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < client.bottom; y++) {
-            for (int x = 0; x < client.right; x++)
-                pixels.push_back(offscreenPixel(hwnd, x, y));
+        const RECT &box = element->rect;
+        for (int y = box.top; y < box.bottom; y++) {
+            for (int x = box.left; x < box.right; x++) {
+                if (inFocusRing(box, x, y))
+                    pixels[static_cast<size_t>(y * client.right + x)] = color;
+            }
         }
         return pixels;
-    }
-
-    // The one-pixel frame two pixels inside an element's box, where the focus rectangle goes.
-    std::vector<POINT> focusFrame(const ScreenElement *element) {
-        RECT r = element->rect;
-        InflateRect(&r, -2, -2);
-        std::vector<POINT> points;
-        for (int x = r.left; x < r.right; x++) {
-            points.push_back({x, r.top});
-            points.push_back({x, r.bottom - 1});
-        }
-        for (int y = r.top + 1; y < r.bottom - 1; y++) {
-            points.push_back({r.left, y});
-            points.push_back({r.right - 1, y});
-        }
-        return points;
     }
 
     std::wstring pasted() {
@@ -110,26 +93,29 @@ TEST_F(KeyboardTest, keySequencesFromTheStartFocusTheseElements) {
     struct Case {
         const char *what;
         std::vector<Press> presses;
-        int row;  // -1: a header button
+        int row;  // -1: a header button or a scheme swatch
         int shade;
-        ScreenElement *MainWindow::*button;
+        ScreenElement *MainWindow::*slot;
     };
     const Case cases[] = {
         {"nothing pressed: Red 50", {}, 0, SHADE_50, nullptr},
-        {"Tab: Random Color", {keys(VK_TAB)}, -1, 0, &MainWindow::randomButton},
-        {"Tab x2: Copy Color", {keys(VK_TAB, 2)}, -1, 0, &MainWindow::copyButton},
-        {"Tab x3: Chinese", {keys(VK_TAB, 3)}, -1, 0, &MainWindow::chineseButton},
-        {"Tab x4: English", {keys(VK_TAB, 4)}, -1, 0, &MainWindow::englishButton},
-        {"Tab x5: About", {keys(VK_TAB, 5)}, -1, 0, &MainWindow::aboutButton},
-        {"Tab x6: into the grid at Red 50", {keys(VK_TAB, 6)}, 0, SHADE_50, nullptr},
-        {"Tab x7: round to Random Color", {keys(VK_TAB, 7)}, -1, 0, &MainWindow::randomButton},
+        {"Tab: the scheme swatches at Primary Shade", {keys(VK_TAB)}, -1, 0, &MainWindow::primarySwatch},
+        {"Tab x2: Random Color", {keys(VK_TAB, 2)}, -1, 0, &MainWindow::randomButton},
+        {"Tab x3: Copy Color", {keys(VK_TAB, 3)}, -1, 0, &MainWindow::copyButton},
+        {"Tab x4: Chinese", {keys(VK_TAB, 4)}, -1, 0, &MainWindow::chineseButton},
+        {"Tab x5: English", {keys(VK_TAB, 5)}, -1, 0, &MainWindow::englishButton},
+        {"Tab x6: About", {keys(VK_TAB, 6)}, -1, 0, &MainWindow::aboutButton},
+        {"Tab x7: round into the grid at Red 50", {keys(VK_TAB, 7)}, 0, SHADE_50, nullptr},
         {"Shift+Tab: About", {shifted(VK_TAB)}, -1, 0, &MainWindow::aboutButton},
         {"Shift+Tab x5: Random Color", {shifted(VK_TAB, 5)}, -1, 0, &MainWindow::randomButton},
-        {"Shift+Tab x6: back in the grid", {shifted(VK_TAB, 6)}, 0, SHADE_50, nullptr},
-        {"the grid remembers its cell", {keys(VK_DOWN, 3), keys(VK_TAB, 6)}, DEEP_PURPLE_ROW, SHADE_50, nullptr},
-        {"grid keys on a button move nothing", {keys(VK_TAB), keys(VK_DOWN), keys(VK_END)}, -1, 0,
+        {"Shift+Tab x6: the scheme swatches", {shifted(VK_TAB, 6)}, -1, 0, &MainWindow::primarySwatch},
+        {"Shift+Tab x7: back in the grid", {shifted(VK_TAB, 7)}, 0, SHADE_50, nullptr},
+        {"the grid remembers its cell", {keys(VK_DOWN, 3), keys(VK_TAB, 7)}, DEEP_PURPLE_ROW, SHADE_50, nullptr},
+        {"the scheme swatches remember theirs", {keys(VK_TAB), keys(VK_DOWN, 2), keys(VK_TAB, 7)}, -1, 0,
+         &MainWindow::primaryDarkSwatch},
+        {"grid keys on a button move nothing", {keys(VK_TAB, 2), keys(VK_DOWN), keys(VK_END)}, -1, 0,
          &MainWindow::randomButton},
-        {"Tab x6, Down x5, Right x4: Blue 400", {keys(VK_TAB, 6), keys(VK_DOWN, 5), keys(VK_RIGHT, 4)}, BLUE_ROW,
+        {"Tab x7, Down x5, Right x4: Blue 400", {keys(VK_TAB, 7), keys(VK_DOWN, 5), keys(VK_RIGHT, 4)}, BLUE_ROW,
          SHADE_400, nullptr},
         {"Down: Pink 50", {keys(VK_DOWN)}, PINK_ROW, SHADE_50, nullptr},
         {"Up from the first row stays", {keys(VK_UP)}, 0, SHADE_50, nullptr},
@@ -151,11 +137,32 @@ TEST_F(KeyboardTest, keySequencesFromTheStartFocusTheseElements) {
          DEEP_ORANGE_ROW, SHADE_A700, nullptr},
         {"Page Up: first row", {keys(VK_DOWN, 9), keys(VK_RIGHT, 3), keys(VK_PRIOR)}, 0, SHADE_400 - 1, nullptr},
         {"the name column runs to the last row", {keys(VK_HOME), keys(VK_NEXT)}, BLUE_GREY_ROW, SHADE_NAME, nullptr},
+        // Among the scheme swatches, in three columns: tint chips, primary colours, accent colours.
+        {"Down: Primary Light", {keys(VK_TAB), keys(VK_DOWN)}, -1, 0, &MainWindow::primaryLightSwatch},
+        {"Down past Primary Text stays", {keys(VK_TAB), keys(VK_DOWN, 5)}, -1, 0, &MainWindow::primaryTextSwatch},
+        {"Up from Primary Shade stays", {keys(VK_TAB), keys(VK_UP)}, -1, 0, &MainWindow::primarySwatch},
+        {"Right: Accent Shade", {keys(VK_TAB), keys(VK_RIGHT)}, -1, 0, &MainWindow::accentSwatch},
+        {"Right past the accents stays", {keys(VK_TAB), keys(VK_RIGHT, 3)}, -1, 0, &MainWindow::accentSwatch},
+        {"Left: the tint chip", {keys(VK_TAB), keys(VK_LEFT)}, -1, 0, &MainWindow::tintChip},
+        {"Left past the chips stays", {keys(VK_TAB), keys(VK_LEFT, 3)}, -1, 0, &MainWindow::tintChip},
+        {"Right from Primary Text: the accent column's last", {keys(VK_TAB), keys(VK_DOWN, 3), keys(VK_RIGHT)},
+         -1, 0, &MainWindow::accentLightSwatch},
+        {"Left from Primary Text: the shade chip", {keys(VK_TAB), keys(VK_DOWN, 3), keys(VK_LEFT)}, -1, 0,
+         &MainWindow::shadeChip},
+        {"across the columns and back keeps the place",
+         {keys(VK_TAB), keys(VK_LEFT), keys(VK_DOWN, 2), keys(VK_RIGHT)}, -1, 0, &MainWindow::primaryDarkSwatch},
+        {"Home: the chips' column", {keys(VK_TAB), keys(VK_DOWN), keys(VK_HOME)}, -1, 0,
+         &MainWindow::primaryChip},
+        {"End: the accents' column", {keys(VK_TAB), keys(VK_DOWN), keys(VK_END)}, -1, 0,
+         &MainWindow::accentLightSwatch},
+        {"Page Down: the column's last", {keys(VK_TAB), keys(VK_NEXT)}, -1, 0, &MainWindow::primaryTextSwatch},
+        {"Page Up: the column's first", {keys(VK_TAB), keys(VK_LEFT), keys(VK_NEXT), keys(VK_PRIOR)}, -1, 0,
+         &MainWindow::tintChip},
     };
     for (const Case &c : cases) {
         restart();
         type(c.presses);
-        ScreenElement *expected = c.row >= 0 ? swatch(c.row, c.shade) : mainWindow.*c.button;
+        ScreenElement *expected = c.row >= 0 ? swatch(c.row, c.shade) : mainWindow.*c.slot;
         EXPECT_EQ(keyboardFocusElement(mainWindow), expected) << c.what;
         EXPECT_EQ(keyboardFocusShown(mainWindow), !c.presses.empty()) << c.what;
     }
@@ -169,7 +176,10 @@ TEST_F(KeyboardTest, hiddenCellsNeverTakeTheFocus) {
             EXPECT_EQ(keyboardFocusElement(mainWindow), swatch(0, SHADE_50));
         }
     }
-    EXPECT_FALSE(takesKeyboardFocus(mainWindow, mainWindow.primarySwatch));
+    // The tint area's blocks beside the chips are copy targets for the mouse only.
+    EXPECT_FALSE(takesKeyboardFocus(mainWindow, mainWindow.tintBlock));
+    EXPECT_FALSE(takesKeyboardFocus(mainWindow, mainWindow.tintLabelBlock));
+    EXPECT_TRUE(takesKeyboardFocus(mainWindow, mainWindow.shadeChip));
     EXPECT_TRUE(takesKeyboardFocus(mainWindow, mainWindow.aboutButton));
     EXPECT_TRUE(takesKeyboardFocus(mainWindow, swatch(BLUE_GREY_ROW, SHADE_NAME)));
 }
@@ -181,7 +191,7 @@ TEST_F(KeyboardTest, enterOrSpaceOnBlue400GivesTheSchemeOfAClickOnIt) {
     for (UINT key : {VK_RETURN, VK_SPACE}) {
         SCOPED_TRACE(key);
         restart();
-        type({keys(VK_TAB, 6), keys(VK_DOWN, 5), keys(VK_RIGHT, 4), keys(key)});
+        type({keys(VK_TAB, 7), keys(VK_DOWN, 5), keys(VK_RIGHT, 4), keys(key)});
         EXPECT_EQ(mainWindow.scheme.primary, BLUE_400);
         EXPECT_EQ(memcmp(&mainWindow.scheme, &clicked, sizeof clicked), 0);
         EXPECT_EQ(swatch(BLUE_ROW, SHADE_400)->selectionMark, MARK_PRIMARY);
@@ -192,7 +202,7 @@ TEST_F(KeyboardTest, enterOrSpaceOnBlue400GivesTheSchemeOfAClickOnIt) {
 }
 
 TEST_F(KeyboardTest, aButtonLooksPressedWhileItsKeyIsDownAndClicksOnRelease) {
-    type({keys(VK_TAB, 2)});
+    type({keys(VK_TAB, 3)});
     ScreenElement *copy = mainWindow.copyButton;
     const COLORREF textPixelBefore = pixel(centreOf(copy));
     send(WM_KEYDOWN, VK_SPACE);
@@ -206,7 +216,7 @@ TEST_F(KeyboardTest, aButtonLooksPressedWhileItsKeyIsDownAndClicksOnRelease) {
 }
 
 TEST_F(KeyboardTest, movingAwayFromAHeldButtonReleasesItWithoutAClick) {
-    type({keys(VK_TAB)});
+    type({keys(VK_TAB, 2)});
     send(WM_KEYDOWN, VK_RETURN);
     EXPECT_EQ(mainWindow.randomButton->pressed, 1);
     type({keys(VK_TAB)});
@@ -220,61 +230,115 @@ TEST_F(KeyboardTest, movingAwayFromAHeldButtonReleasesItWithoutAClick) {
 TEST_F(KeyboardTest, enterOnTheEnglishButtonSwitchesTheLanguageAsAClickDoes) {
     click(CHINESE_BUTTON_POINT);
     ASSERT_EQ(mainWindow.language, CMD_LANG_CHINESE);
-    type({keys(VK_TAB, 4), keys(VK_RETURN)});
+    type({keys(VK_TAB, 5), keys(VK_RETURN)});
     EXPECT_EQ(mainWindow.language, CMD_LANG_ENGLISH);
     EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.englishButton);
 }
 
-TEST_F(KeyboardTest, shiftF10OnCyanA200OpensTheMenuAtTheCellAndCopiesItsHtmlColour) {
+TEST_F(KeyboardTest, enterOrSpaceOnASchemeSwatchCopiesItsHtmlColourAndChangesNothingElse) {
+    const struct {
+        ScreenElement *MainWindow::*slot;
+        const WCHAR *html;
+    } swatches[] = {
+        {&MainWindow::primarySwatch, L"#2196F3"},    {&MainWindow::primaryLightSwatch, L"#BBDEFB"},
+        {&MainWindow::primaryDarkSwatch, L"#1976D2"}, {&MainWindow::primaryTextSwatch, L"#FFFFFF"},
+        {&MainWindow::accentSwatch, L"#18FFFF"},     {&MainWindow::accentLightSwatch, L"#84FFFF"},
+        {&MainWindow::tintChip, L"#A6D5FA"},         {&MainWindow::primaryChip, L"#2196F3"},
+        {&MainWindow::shadeChip, L"#ABD6FA"},
+    };
+    const ColorScheme before = mainWindow.scheme;
+    type({keys(VK_TAB)});
+    for (const auto &entry : swatches) {
+        moveKeyboardFocus(mainWindow, mainWindow.*entry.slot);
+        for (UINT key : {VK_RETURN, VK_SPACE}) {
+            SCOPED_TRACE(testing::Message() << entry.html << (key == VK_RETURN ? ", Enter" : ", Space"));
+            offscreenOtherProgramCopies(L"something else");
+            type({keys(key)});
+            EXPECT_EQ(pasted(), entry.html);
+            EXPECT_FALSE(queued(WM_ELEMENT_CLICKED));
+        }
+    }
+    EXPECT_TRUE(offscreenShownMenus().empty());
+    EXPECT_EQ(memcmp(&mainWindow.scheme, &before, sizeof before), 0);
+    EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.shadeChip);
+}
+
+TEST_F(KeyboardTest, aSchemeSwatchTakingTheFocusTellsAssistiveTechnologyItsCaptionAndValue) {
+    // The client area's children: five buttons, the palette table, then the swatches.
+    const LONG firstSwatchId = 7;
+    offscreenClearWinEvents();
+    type({keys(VK_TAB), keys(VK_LEFT)});
+    std::vector<LONG> focused;
+    for (const OffscreenWinEvent &record : offscreenWinEvents()) {
+        if (record.event == EVENT_OBJECT_FOCUS && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
+            focused.push_back(record.childId);
+    }
+    // Primary Shade first, then the tint chip, the seventh swatch.
+    EXPECT_EQ(focused, (std::vector<LONG>{firstSwatchId, firstSwatchId + 6}));
+    WCHAR name[ACCESSIBLE_TEXT_CAPACITY];
+    ASSERT_TRUE(accessibleName(mainWindow, accessibleChild(mainWindow, clientNode(), focused.back()), name));
+    EXPECT_STREQ(name, L"Tint & Shades #A6D5FA");
+}
+
+TEST_F(KeyboardTest, copyMenuKeysOpenTheMenuAtTheFocusedElementsCornerForItsColour) {
     const struct {
         const char *what;
         Press press;
     } openers[] = {{"Shift+F10", shifted(VK_F10)}, {"Menu key", keys(VK_APPS)}};
-    for (const auto &opener : openers) {
-        SCOPED_TRACE(opener.what);
-        restart();
-        // A click where nothing reacts puts the pointer somewhere known, away from the cell.
-        click(BANNER_POINT);
-        POINT pointer = {};
-        GetCursorPos(&pointer);
-        offscreenOtherProgramCopies(L"something else");
-        type({keys(VK_TAB, 6), keys(VK_DOWN, CYAN_ROW), keys(VK_RIGHT, 11)});
-        ScreenElement *cyanA200 = swatch(CYAN_ROW, SHADE_A200);
-        ASSERT_EQ(keyboardFocusElement(mainWindow), cyanA200);
-        offscreenSetMenuChoice(CMD_COPY_HTML);
-        type({opener.press});
-        ASSERT_EQ(offscreenShownMenus().size(), 1u);
-        const OffscreenShownMenu &shown = offscreenShownMenus().back();
-        EXPECT_EQ(shown.point.x, pointer.x - BANNER_POINT.x + cyanA200->rect.left);
-        EXPECT_EQ(shown.point.y, pointer.y - BANNER_POINT.y + cyanA200->rect.bottom);
-        EXPECT_EQ(shown.owner, hwnd);
-        EXPECT_EQ(pasted(), L"#18FFFF");
+    struct Target {
+        const char *what;
+        std::vector<Press> presses;
+        int row;  // -1: a scheme swatch
+        int shade;
+        ScreenElement *MainWindow::*slot;
+        UINT_PTR choice;
+        const WCHAR *copied;
+    };
+    const Target targets[] = {
+        {"Cyan A200", {keys(VK_TAB, 7), keys(VK_DOWN, CYAN_ROW), keys(VK_RIGHT, 11)}, CYAN_ROW, SHADE_A200,
+         nullptr, CMD_COPY_HTML, L"#18FFFF"},
+        {"the Accent Light swatch", {keys(VK_TAB), keys(VK_RIGHT), keys(VK_DOWN)}, -1, 0,
+         &MainWindow::accentLightSwatch, CMD_COPY_RGB, L"132,255,255"},
+        {"the shade chip", {keys(VK_TAB), keys(VK_LEFT), keys(VK_DOWN, 2)}, -1, 0, &MainWindow::shadeChip,
+         CMD_COPY_HEX, L"0xFAD6AB"},
+    };
+    for (const Target &target : targets) {
+        for (const auto &opener : openers) {
+            SCOPED_TRACE(std::string(target.what) + ", " + opener.what);
+            restart();
+            // A click where nothing reacts puts the pointer somewhere known, away from the element.
+            click(BANNER_POINT);
+            POINT pointer = {};
+            GetCursorPos(&pointer);
+            offscreenOtherProgramCopies(L"something else");
+            type(target.presses);
+            ScreenElement *element = target.row >= 0 ? swatch(target.row, target.shade) : mainWindow.*target.slot;
+            ASSERT_EQ(keyboardFocusElement(mainWindow), element);
+            offscreenSetMenuChoice(target.choice);
+            type({opener.press});
+            ASSERT_EQ(offscreenShownMenus().size(), 1u);
+            const OffscreenShownMenu &shown = offscreenShownMenus().back();
+            EXPECT_EQ(shown.point.x, pointer.x - BANNER_POINT.x + element->rect.left);
+            EXPECT_EQ(shown.point.y, pointer.y - BANNER_POINT.y + element->rect.bottom);
+            EXPECT_EQ(shown.owner, hwnd);
+            EXPECT_EQ(pasted(), target.copied);
+        }
     }
 }
 
 TEST_F(KeyboardTest, theCopyMenuKeysOnAButtonOrPlainF10OpenNoMenu) {
-    type({keys(VK_F10), keys(VK_TAB), shifted(VK_F10), keys(VK_APPS)});
+    type({keys(VK_F10), keys(VK_TAB, 2), shifted(VK_F10), keys(VK_APPS)});
     EXPECT_TRUE(offscreenShownMenus().empty());
 }
 
-TEST_F(KeyboardTest, theFocusRectangleShowsOnlyAfterAKeyAndAMouseClickHidesIt) {
-    ScreenElement *red50 = swatch(0, SHADE_50);
+TEST_F(KeyboardTest, theFocusRingShowsOnlyAfterAKeyAndAMouseClickHidesIt) {
     ScreenElement *red100 = swatch(0, SHADE_50 + 1);
     const std::vector<COLORREF> untouched = screen();
-    std::vector<COLORREF> frameBefore;
-    for (POINT p : focusFrame(red100))
-        frameBefore.push_back(pixel(p));
 
+    // Red 100 is light: a black ring, and nothing else changes; Red 50, where the focus was, keeps no trace.
     type({keys(VK_RIGHT)});
     ASSERT_EQ(keyboardFocusElement(mainWindow), red100);
-    const std::vector<POINT> frame = focusFrame(red100);
-    for (size_t i = 0; i < frame.size(); i++) {
-        bool dot = ((frame[i].x + frame[i].y) & 1) == 0;
-        COLORREF expected = dot ? frameBefore[i] ^ 0xFFFFFF : frameBefore[i];
-        ASSERT_EQ(pixel(frame[i]), expected) << frame[i].x << ", " << frame[i].y;
-    }
-    for (POINT p : focusFrame(red50))
-        EXPECT_EQ(pixel(p), red50->backgroundColor) << "the old cell keeps no trace";
+    EXPECT_EQ(screen(), withRing(untouched, red100, COLOR_BLACK));
 
     click(BANNER_POINT);
     EXPECT_EQ(screen(), untouched);

@@ -1,6 +1,7 @@
 // Where the main window opens: centred in a work area that holds 800 x 600,
 // shrunk to a smaller work area but never below 640 x 480, and never with its
-// caption above or left of the work area.
+// caption above or left of the work area; at other display scales, all of
+// these sizes scaled.
 #include "program_fixture.h"
 
 #include <ostream>
@@ -11,6 +12,9 @@ struct Placement {
     const char *what;
     RECT workArea;
     RECT expected;
+    int systemDpi = 96;
+    // The DPI of the monitor the window opens on, when not the system DPI.
+    int monitorDpi = 0;
 };
 
 // Readable names for the cases.
@@ -23,6 +27,8 @@ protected:
     void beforeStart() override {
         const RECT &work = GetParam().workArea;
         offscreenSetScreenArea(RECT{0, 0, work.right, work.bottom}, work);
+        offscreenSetDpi(GetParam().systemDpi);
+        offscreenSetMonitorDpi(GetParam().monitorDpi);
     }
 };
 
@@ -51,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"a 640 x 480 screen", {0, 0, 640, 480}, {0, 0, 640, 480}},
         Placement{"1920 x 1080 at 200 %, less the taskbar", {0, 0, 960, 520}, {80, 0, 880, 520}},
         Placement{"narrow but tall", {0, 0, 700, 1040}, {0, 220, 700, 820}},
-        Placement{"below the minimum, offset", {200, 100, 700, 500}, {200, 100, 840, 580}}));
+        Placement{"below the minimum, offset", {200, 100, 700, 500}, {200, 100, 840, 580}},
+        Placement{"1920 x 1040 at 150 %", {0, 0, 1920, 1040}, {360, 70, 1560, 970}, 144},
+        Placement{"1920 x 1040 at 200 %: as high as the work area", {0, 0, 1920, 1040}, {160, 0, 1760, 1040}, 192},
+        Placement{"1400 x 940 at 200 %: no lower than the scaled minimum", {0, 0, 1400, 940}, {0, 0, 1400, 960}, 192},
+        Placement{"the monitor at 150 % since sign-in at 100 %", {0, 0, 1920, 1040}, {360, 70, 1560, 970}, 96, 144}));
 
 }  // namespace

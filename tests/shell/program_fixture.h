@@ -2,8 +2,10 @@
 // helpers to move its clock, find its elements and read what its window shows.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "screen/mainwindow.h"
 #include "screen/palettegrid.h"
 #include "shell/program.h"
+#include "shell/screenpicture.h"
 #include "shell/startup.h"
 
 // Client points at the start size, 784 x 562 (the layout's worked example).
@@ -29,13 +32,19 @@ const int INDIGO_ROW = 4;
 
 const DWORD INTRO_END_TICK = 880;
 
+// Whether a pixel of a box lies in the band its focus ring covers.
+inline bool inFocusRing(const RECT &box, int x, int y) {
+    int depth = std::min(std::min(x - box.left, box.right - 1 - x), std::min(y - box.top, box.bottom - 1 - y));
+    return depth >= FOCUS_RING_INSET && depth < FOCUS_RING_INSET + FOCUS_RING_WIDTH;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         offscreenReset();
         beforeStart();
         mainWindow = MainWindow{};
-        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
+        ASSERT_TRUE(startProgram(GetModuleHandleW(nullptr), startShowCommand()));
         hwnd = mainWindow.hwnd;
     }
 
@@ -47,6 +56,15 @@ protected:
 
     // Runs before start-up, after the platform has been reset.
     virtual void beforeStart() {}
+
+    // What the program's entry point is given to show its window with.
+    virtual int startShowCommand() { return SW_SHOWNORMAL; }
+
+    // The program again as it starts, for the next case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
 
     // Moves the clock to tick in 10 ms steps (every timer period is a multiple
     // of 10), dispatching what each step brings.
@@ -71,6 +89,18 @@ protected:
     }
 
     COLORREF pixel(POINT point) { return offscreenPixel(hwnd, point.x, point.y); }
+
+    // Every pixel of the client area, row by row.
+    std::vector<COLORREF> screen() {
+        RECT client = {};
+        GetClientRect(hwnd, &client);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < client.bottom; y++) {
+            for (int x = 0; x < client.right; x++)
+                pixels.push_back(offscreenPixel(hwnd, x, y));
+        }
+        return pixels;
+    }
 
     // The middle of intro segment k (clockwise from the top) at a radius from the ring's centre.
     static POINT ringPoint(int k, double radius) {

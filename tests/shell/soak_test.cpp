@@ -4,10 +4,13 @@
 // switches, About boxes ended by OK and by Escape, resizes from 0 x 0 to
 // 3000 x 2000, minimise and restore, and clock jumps across midnight. The
 // invariants are checked after every step; a failure names the seed and the
-// step, and the same seed replays the same run.
+// step, and the same seed replays the same run: SWATCHERY_SOAK_SEED and
+// SWATCHERY_SOAK_STEPS set them (another seed, a longer run, or a replay up to
+// the failing step).
 #include "program_fixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <random>
 #include <string>
@@ -29,6 +32,18 @@ const ColorScheme START_SCHEME = {0xF39621, 0xFBDEBB, 0xD27619, 0, 0xFFFF18, 0xF
 // The menu's commands, a bogus id (which dismisses the menu) and 0 (dismissed).
 const UINT MENU_CHOICES[] = {CMD_COPY_HTML, CMD_COPY_RGB,   CMD_COPY_CMYK, CMD_COPY_HEX,
                              CMD_COPY_DECIMAL, CMD_COPY_ALL, 4242, 0};
+
+// A whole positive number from the environment, or the default.
+uint32_t settingOr(const char *name, uint32_t fallback) {
+    const char *text = std::getenv(name);
+    char *end = nullptr;
+    unsigned long value = text ? std::strtoul(text, &end, 10) : 0;
+    return text && *text && *end == '\0' && value > 0 && value <= UINT32_MAX ? static_cast<uint32_t>(value)
+                                                                               : fallback;
+}
+
+const uint32_t seed = settingOr("SWATCHERY_SOAK_SEED", SOAK_SEED);
+const int steps = static_cast<int>(settingOr("SWATCHERY_SOAK_STEPS", SOAK_STEPS));
 
 enum StepKind { PRESS, CLICK, COPY_MENU, COPY_BUTTON, LANGUAGE, ABOUT, RESIZE, MINIMISE, MIDNIGHT, WAIT, STEP_KINDS };
 const char *const STEP_NAMES[STEP_KINDS] = {"press",  "click",  "copy menu", "copy button", "language",
@@ -337,17 +352,17 @@ protected:
         }
     }
 
-    std::mt19937 random{SOAK_SEED};
+    std::mt19937 random{seed};
     int dialogsShown = 0;
     int copiesChecked = 0;
 };
 
 TEST_F(SoakTest, randomInputKeepsEveryInvariant) {
     int kinds[STEP_KINDS] = {};
-    for (int i = 1; i <= SOAK_STEPS; i++) {
+    for (int i = 1; i <= steps; i++) {
         StepKind kind = nextKind();
         kinds[kind]++;
-        SCOPED_TRACE(testing::Message() << "seed " << SOAK_SEED << ", step " << i << " (" << STEP_NAMES[kind] << ")");
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i << " (" << STEP_NAMES[kind] << ")");
         armDialogEnding();
         step(kind);
         offscreenRunUntilIdle();
@@ -355,11 +370,14 @@ TEST_F(SoakTest, randomInputKeepsEveryInvariant) {
         if (HasFailure())
             return;
     }
-    for (int kind = 0; kind < STEP_KINDS; kind++)
-        EXPECT_GT(kinds[kind], 0) << STEP_NAMES[kind] << " never came up";
-    EXPECT_GT(dialogsShown, 0);
-    EXPECT_GT(copiesChecked, 0);
-    printf("seed %u: %d steps, %d copies checked, %d About boxes\n", SOAK_SEED, SOAK_STEPS, copiesChecked, dialogsShown);
+    // A short replay need not meet every kind of step.
+    if (steps >= SOAK_STEPS) {
+        for (int kind = 0; kind < STEP_KINDS; kind++)
+            EXPECT_GT(kinds[kind], 0) << STEP_NAMES[kind] << " never came up";
+        EXPECT_GT(dialogsShown, 0);
+        EXPECT_GT(copiesChecked, 0);
+    }
+    printf("seed %u: %d steps, %d copies checked, %d About boxes\n", seed, steps, copiesChecked, dialogsShown);
 }
 
 }  // namespace

@@ -87,21 +87,22 @@ protected:
         ExtTextOutW(source, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
     }
 
-    // Checks both rings of a frame in which the first `lit` segments are lit.
-    void expectFrame(HDC dc, int lit, COLORREF ground) {
+    // Checks both rings of a frame in which the first `lit` segments are lit;
+    // scale is the display scale the ring was drawn at, 1 for 100 %.
+    void expectFrame(HDC dc, int lit, COLORREF ground, double scale = 1) {
         for (int k = 0; k < 12; k++) {
             SCOPED_TRACE(::testing::Message() << "segment " << k << " with " << lit << " lit");
-            POINT outer = segmentPoint(k, 90);
-            POINT inner = segmentPoint(k, 70);
+            POINT outer = segmentPoint(k, 90 * scale);
+            POINT inner = segmentPoint(k, 64 * scale);
             EXPECT_TRUE(closeTo(readPixel(dc, outer.x, outer.y), k < lit ? OUTER_LIT[k] : OUTER_GREY));
             EXPECT_TRUE(closeTo(readPixel(dc, inner.x, inner.y), k < lit ? INNER_LIT[k] : INNER_GREY));
         }
         EXPECT_TRUE(closeTo(readPixel(dc, CENTRE_X, CENTRE_Y), 0xFFFFFF));
-        EXPECT_TRUE(closeTo(readPixel(dc, CENTRE_X + 50, CENTRE_Y), 0xFFFFFF));
+        EXPECT_TRUE(closeTo(readPixel(dc, CENTRE_X + static_cast<int>(50 * scale), CENTRE_Y), 0xFFFFFF));
         EXPECT_TRUE(closeTo(readPixel(dc, 3, 3), dimmed(ground)));
         EXPECT_TRUE(closeTo(readPixel(dc, CLIENT_WIDTH - 1, CLIENT_HEIGHT - 1), dimmed(ground)));
         // Just outside the outer ring, the dimmed picture.
-        POINT beyond = segmentPoint(0, 104);
+        POINT beyond = segmentPoint(0, 104 * scale);
         EXPECT_TRUE(closeTo(readPixel(dc, beyond.x, beyond.y), dimmed(ground)));
     }
 
@@ -113,8 +114,20 @@ protected:
     IntroSpinner spinner = {};
 };
 
+// At 125 % the ring is 250 pixels across, its bands and disc scaled alike.
+TEST_F(SpinnerTest, atAnotherScaleTheWholeRingIsScaled) {
+    initIntroSpinner(&spinner, window, source, 120);
+    EXPECT_EQ(spinner.ringX, 75);
+    EXPECT_EQ(spinner.ringY, 25);
+    EXPECT_EQ(spinner.ringWidth, 250);
+    EXPECT_EQ(spinner.ringHeight, 250);
+    spinner.frameIndex = 5;
+    advanceIntroSpinner(&spinner, source, nullptr);
+    expectFrame(spinner.dc, 5, sourceColor, 1.25);
+}
+
 TEST_F(SpinnerTest, initialisesForTheClientAreaAndDrawsFrameZero) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     EXPECT_EQ(spinner.window, window);
     EXPECT_EQ(spinner.width, CLIENT_WIDTH);
     EXPECT_EQ(spinner.height, CLIENT_HEIGHT);
@@ -130,7 +143,7 @@ TEST_F(SpinnerTest, initialisesForTheClientAreaAndDrawsFrameZero) {
 
 // Each frame shows frameIndex lit segments, then counts itself.
 TEST_F(SpinnerTest, advanceLightsOneMoreSegmentPerFrameClockwiseFromTheTop) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     for (int frame : {0, 5, 12}) {
         spinner.frameIndex = frame;
         advanceIntroSpinner(&spinner, source, nullptr);
@@ -140,7 +153,7 @@ TEST_F(SpinnerTest, advanceLightsOneMoreSegmentPerFrameClockwiseFromTheTop) {
 }
 
 TEST_F(SpinnerTest, advancePastTheLastFrameStartsTheRingOver) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     spinner.frameIndex = 13;
     advanceIntroSpinner(&spinner, source, nullptr);
     EXPECT_EQ(spinner.frameIndex, 1);
@@ -150,7 +163,7 @@ TEST_F(SpinnerTest, advancePastTheLastFrameStartsTheRingOver) {
 // The dimming goes over a fresh copy every frame: it never darkens further,
 // and what changed underneath shows in the next frame.
 TEST_F(SpinnerTest, everyFrameDimsAFreshSnapshotOfTheSource) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     advanceIntroSpinner(&spinner, source, nullptr);
     advanceIntroSpinner(&spinner, source, nullptr);
     EXPECT_TRUE(closeTo(readPixel(spinner.dc, 3, 3), dimmed(sourceColor)));
@@ -160,7 +173,7 @@ TEST_F(SpinnerTest, everyFrameDimsAFreshSnapshotOfTheSource) {
 }
 
 TEST_F(SpinnerTest, advanceCopiesTheFrameToTheWindowOnlyWhenGivenItsDC) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     HDC windowDC = GetDC(window);
     RECT all = {0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
     SetBkColor(windowDC, 0x000000);
@@ -176,7 +189,7 @@ TEST_F(SpinnerTest, advanceCopiesTheFrameToTheWindowOnlyWhenGivenItsDC) {
 }
 
 TEST_F(SpinnerTest, releaseClearsTheRecordButKeepsTheRingBoxAndIsHarmlessTwice) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     spinner.frameIndex = 4;
     releaseIntroSpinner(&spinner);
     releaseIntroSpinner(&spinner);
@@ -207,11 +220,11 @@ TEST_F(SpinnerTest, releaseOfANeverInitialisedRecordDoesNothing) {
 
 // Initialising again replaces the picture and starts from frame 0.
 TEST_F(SpinnerTest, initialisingTwiceStartsOverWithAFreshPicture) {
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     advanceIntroSpinner(&spinner, source, nullptr);
     advanceIntroSpinner(&spinner, source, nullptr);
     fillSource(0x0000FF);
-    initIntroSpinner(&spinner, window, source);
+    initIntroSpinner(&spinner, window, source, 96);
     EXPECT_EQ(spinner.frameIndex, 0);
     expectFrame(spinner.dc, 0, 0x0000FF);
 }

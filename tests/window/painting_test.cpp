@@ -1,6 +1,8 @@
 // Invalidation, WM_PAINT and the DCs that draw into a window's picture.
 #include "window/window_fixture.h"
 
+#include "platform/linux/user/windowrecords.h"
+
 namespace {
 
 const COLORREF TEAL = RGB(0, 128, 128);
@@ -145,6 +147,26 @@ TEST_F(PaintingTest, hiDpiPicturesKeepLogicalCoordinates) {
     EXPECT_EQ(client.right, 184);
     EXPECT_EQ(client.bottom, 112);
     EXPECT_EQ(offscreenPixel(hwnd, 183, 111), ORANGE);
+}
+
+// Past 2^31 bytes neither Cairo nor the X server makes a picture; the byte
+// count itself must not wrap round in int on the way there.
+TEST(PictureSize, picturesFitUpTo2GiB) {
+    struct Case {
+        int width, height, scale;
+        bool fits;
+    } cases[] = {
+        {784, 562, 1, true},
+        {784, 562, 2, true},
+        {23170, 23170, 1, true},   // 2,147,395,600 bytes
+        {23171, 23171, 1, false},  // 2,147,580,964 bytes
+        {624, 442, 45, false},     // 2.2 GB: the minimum window at GDK_SCALE=45
+        {32768, 32768, 2, false},  // 16 GiB: wraps to 0 in 32 bits
+        {0, 562, 1, false},
+        {784, 562, 0, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(pictureFits(c.width, c.height, c.scale), c.fits) << c.width << " x " << c.height << " at " << c.scale;
 }
 
 }  // namespace

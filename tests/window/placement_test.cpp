@@ -121,6 +121,43 @@ TEST_F(PlacementTest, aWindowResizesAgainOnceTheRefusalEnds) {
     EXPECT_EQ(clientOf(hwnd).right, 984);
 }
 
+TEST_F(PlacementTest, setWindowPosTakesTheRoadOfAUsersMoveOrSize) {
+    struct Case {
+        const char *what;
+        UINT flags;
+        UINT refused;
+        RECT outer;
+    };
+    const Case cases[] = {
+        {"moved and sized", SWP_NOZORDER | SWP_NOACTIVATE, 0, {150, 75, 1350, 975}},
+        {"only moved", SWP_NOSIZE, 0, {150, 75, 950, 675}},
+        {"only sized", SWP_NOMOVE, 0, {100, 50, 1300, 950}},
+        {"the procedure refuses the size", 0, SWP_NOSIZE, {150, 75, 950, 675}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        HWND hwnd = createTestWindow();
+        testBehaviour().refusedChanges = c.refused;
+        recordedMessages().clear();
+        EXPECT_TRUE(SetWindowPos(hwnd, nullptr, 150, 75, 1200, 900, c.flags)) << c.what;
+        RECT outer = offscreenWindowRect(hwnd);
+        EXPECT_EQ(outer.left, c.outer.left) << c.what;
+        EXPECT_EQ(outer.top, c.outer.top) << c.what;
+        EXPECT_EQ(outer.right, c.outer.right) << c.what;
+        EXPECT_EQ(outer.bottom, c.outer.bottom) << c.what;
+        EXPECT_EQ(recordedOf({WM_WINDOWPOSCHANGING}), std::vector<UINT>{WM_WINDOWPOSCHANGING}) << c.what;
+    }
+    EXPECT_FALSE(SetWindowPos(nullptr, nullptr, 0, 0, 10, 10, 0));
+}
+
+TEST_F(PlacementTest, setWindowPosStopsAtTheMinimumTheProcedureSets) {
+    HWND hwnd = createTestWindow();
+    testBehaviour().minTrackSize = {640, 480};
+    SetWindowPos(hwnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE);
+    EXPECT_EQ(clientOf(hwnd).right, 624);
+    EXPECT_EQ(clientOf(hwnd).bottom, 442);
+}
+
 TEST_F(PlacementTest, redrawStylesInvalidateTheWholeClientAreaOnResize) {
     HWND hwnd = createTestWindow(200, 150);
     pumpAvailable();
@@ -128,6 +165,34 @@ TEST_F(PlacementTest, redrawStylesInvalidateTheWholeClientAreaOnResize) {
     offscreenResize(hwnd, 210, 150);
     EXPECT_EQ(pumpAvailable(), std::vector<UINT>{WM_PAINT});
     EXPECT_EQ(offscreenPixel(hwnd, 0, 0), RGB(10, 20, 30)) << "not only the new strip";
+}
+
+// As on Windows, the procedure hears of a minimise or a restore before WM_SIZE,
+// with IsIconic already telling the new state; what it refuses there has no
+// effect on the state change itself.
+TEST_F(PlacementTest, minimisingAndRestoringAskThePositionChangeFirstWithTheNewState) {
+    const WPARAM SIZE_RESTORED = 0, SIZE_MINIMIZED = 1;
+    struct Case {
+        UINT command;
+        bool iconic;
+        WPARAM sizeKind;
+    };
+    HWND hwnd = createTestWindow();
+    testBehaviour().refusedChanges = SWP_NOSIZE | SWP_NOMOVE;
+    for (Case c : {Case{SC_MINIMIZE, true, SIZE_MINIMIZED}, Case{SC_RESTORE, false, SIZE_RESTORED}}) {
+        SCOPED_TRACE(c.command);
+        recordedMessages().clear();
+        SendMessageW(hwnd, WM_SYSCOMMAND, c.command, 0);
+        EXPECT_EQ(IsIconic(hwnd) != FALSE, c.iconic);
+        EXPECT_EQ(recordedOf({WM_WINDOWPOSCHANGING, WM_SIZE}), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_SIZE}));
+        for (const RecordedMessage &seen : recordedMessages()) {
+            if (seen.message == WM_WINDOWPOSCHANGING) {
+                EXPECT_EQ(seen.iconic, c.iconic);
+            } else if (seen.message == WM_SIZE) {
+                EXPECT_EQ(seen.wParam, c.sizeKind);
+            }
+        }
+    }
 }
 
 TEST_F(PlacementTest, minimisingIsSeenByIsIconicAndRestoringPaintsAgain) {

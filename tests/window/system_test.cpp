@@ -99,6 +99,57 @@ TEST_F(SystemTest, dpiAwarenessIsFoundInUser32) {
     EXPECT_EQ(GetModuleHandleW(L"nosuch.dll"), nullptr);
 }
 
+typedef UINT(WINAPI *DpiForWindowCall)(HWND);
+
+UINT dpiForWindow(HWND hwnd) {
+    FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    return found ? reinterpret_cast<DpiForWindowCall>(reinterpret_cast<void *>(found))(hwnd) : 0;
+}
+
+TEST_F(SystemTest, windowsTakeTheSystemDpiWhenTheyAreMade) {
+    HWND before = createTestWindow();
+    EXPECT_EQ(dpiForWindow(before), 96u);
+    offscreenSetDpi(144);
+    HWND after = createTestWindow();
+    EXPECT_EQ(dpiForWindow(after), 144u);
+    EXPECT_EQ(dpiForWindow(before), 96u) << "a window keeps the DPI of its monitor";
+    HDC dc = GetDC(before);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 144) << "the system DPI";
+    ReleaseDC(before, dc);
+    EXPECT_EQ(dpiForWindow(nullptr), 0u);
+    offscreenReset();
+    EXPECT_EQ(GetDeviceCaps(GetDC(nullptr), LOGPIXELSX), 96) << "a reset goes back to 96";
+}
+
+TEST_F(SystemTest, aWindowMovedToAnotherScaleHearsOfItWithTheSuggestedRectangle) {
+    HWND hwnd = createTestWindow();
+    recordedMessages().clear();
+    const RECT suggested = {150, 75, 1350, 975};
+    offscreenChangeWindowDpi(hwnd, 192, suggested);
+    EXPECT_EQ(dpiForWindow(hwnd), 192u);
+    ASSERT_EQ(recordedOf({WM_DPICHANGED}), std::vector<UINT>{WM_DPICHANGED});
+    const RecordedMessage &changed = recordedMessages().back();
+    EXPECT_EQ(LOWORD(changed.wParam), 192);
+    EXPECT_EQ(HIWORD(changed.wParam), 192);
+    const RECT *rect = reinterpret_cast<const RECT *>(changed.lParam);
+    EXPECT_EQ(rect->left, 150);
+    EXPECT_EQ(rect->bottom, 975);
+}
+
+TEST(MulDiv, roundsHalfAwayFromZeroAndFailsWithMinusOne) {
+    struct Case {
+        int number, numerator, denominator, result;
+    };
+    const Case cases[] = {
+        {800, 144, 96, 1200}, {3, 144, 96, 5},    {-3, 144, 96, -5}, {3, 144, -96, -5}, {1, 120, 96, 1},
+        {2, 120, 96, 3},      {75, 120, 96, 94},  {0, 7, 3, 0},      {5, 1, 0, -1},     {INT32_MAX, 2, 1, -1},
+        {INT32_MAX, 2, 2, INT32_MAX},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
+            << c.number << " * " << c.numerator << " / " << c.denominator;
+}
+
 TEST_F(SystemTest, globalBlocksAreZeroedSizedAndLockCounted) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_DDESHARE, 10);
     ASSERT_NE(block, nullptr);

@@ -14,6 +14,8 @@ struct RecordedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    // What IsIconic said when the message arrived.
+    bool iconic = false;
 };
 
 // What the test window's procedure does beyond recording.

@@ -44,13 +44,13 @@ PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
 ENGLISH = {
     "1": ("Random Color", "", ROLE_PUSHBUTTON),
     str(BLUE_400): ("Blue 400", "#42A5F5", ROLE_CELL),
-    str(PRIMARY_SWATCH): ("Primary Shade", "#2196F3", ROLE_STATICTEXT),
+    str(PRIMARY_SWATCH): ("Primary Shade #2196F3", "#2196F3", ROLE_STATICTEXT),
     str(ALERT): ("", "", ROLE_ALERT),
 }
 CHINESE = {
     "1": ("随机配色", "", ROLE_PUSHBUTTON),
     str(BLUE_400): ("蓝色 400", "#42A5F5", ROLE_CELL),
-    str(PRIMARY_SWATCH): ("主要深色", "#2196F3", ROLE_STATICTEXT),
+    str(PRIMARY_SWATCH): ("主要深色 #2196F3", "#2196F3", ROLE_STATICTEXT),
     str(ALERT): ("简体中文", "", ROLE_ALERT),
 }
 HUES = ["Red", "Pink", "Purple", "Deep Purple", "Indigo", "Blue", "Light Blue", "Cyan", "Teal", "Green",

@@ -138,9 +138,11 @@ void paintWords(cairo_t *cr) {
 
 } // namespace
 
-cairo_surface_t *drawBanner() {
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bannerWidth, bannerHeight);
+cairo_surface_t *drawBanner(int scale) {
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, bannerWidth * scale, bannerHeight * scale);
     cairo_t *cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
     paintTexture(cr);
     paintGround(cr);
     paintStreaks(cr);

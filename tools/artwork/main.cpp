@@ -1,6 +1,7 @@
 // Draws the program's artwork afresh and writes it into the resources folder:
-// banner.bmp and texture.bmp (8-bit palette BMPs), swatchery.ico and the
-// desktop icons under icons/.
+// banner.bmp and texture.bmp (8-bit palette BMPs), the same two at twice the
+// size (banner-2x.bmp, texture-2x.bmp), swatchery.ico and the desktop icons
+// under icons/.
 //
 // Usage: swatchery-artwork <resources folder>
 #include "image.h"
@@ -11,9 +12,12 @@
 
 namespace {
 
-constexpr int iconSizes[] = {256, 48, 32, 16};
-// The other sizes of the desktop's icon theme, drawn afresh rather than scaled.
-constexpr int desktopOnlySizes[] = {128, 64, 24};
+// The icon group Windows picks from: the small icon (16) and the large one
+// (32) at 100, 125, 150 and 200 % display scale, 48 for Explorer's views and
+// 256 for its largest.
+constexpr int iconSizes[] = {256, 64, 48, 40, 32, 24, 20, 16};
+// The sizes of the desktop's icon theme, each drawn afresh rather than scaled.
+constexpr int desktopSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Dark gradients band without any diffusion and crawl with full diffusion;
 // a damped amount hides the steps and keeps flat areas calm.
@@ -27,16 +31,12 @@ bool writeBitmap(const std::string &path, cairo_surface_t *surface) {
 
 bool writeIcons(const std::string &folder) {
     std::vector<IconImage> images;
-    bool ok = true;
-    for (int size : iconSizes) {
-        IconImage image{size, drawIcon(size), size >= 256};
-        ok = writePng(folder + "/icons/swatchery-" + std::to_string(size) + ".png", image.surface) && ok;
-        images.push_back(image);
-    }
-    ok = writeIco(folder + "/swatchery.ico", images) && ok;
+    for (int size : iconSizes)
+        images.push_back(IconImage{size, drawIcon(size), size >= 256});
+    bool ok = writeIco(folder + "/swatchery.ico", images);
     for (IconImage &image : images)
         cairo_surface_destroy(image.surface);
-    for (int size : desktopOnlySizes) {
+    for (int size : desktopSizes) {
         cairo_surface_t *surface = drawIcon(size);
         ok = writePng(folder + "/icons/swatchery-" + std::to_string(size) + ".png", surface) && ok;
         cairo_surface_destroy(surface);
@@ -52,8 +52,10 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::string folder = argv[1];
-    bool ok = writeBitmap(folder + "/banner.bmp", drawBanner());
-    ok = writeBitmap(folder + "/texture.bmp", drawTexture()) && ok;
+    bool ok = writeBitmap(folder + "/banner.bmp", drawBanner(1));
+    ok = writeBitmap(folder + "/texture.bmp", drawTexture(1)) && ok;
+    ok = writeBitmap(folder + "/banner-2x.bmp", drawBanner(2)) && ok;
+    ok = writeBitmap(folder + "/texture-2x.bmp", drawTexture(2)) && ok;
     ok = writeIcons(folder) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write every file into %s\n", folder.c_str());

@@ -13,8 +13,9 @@ constexpr int bannerHeight = 80;
 // that continues beside it in the header band.
 void paintTexture(cairo_t *cr);
 
-// New RGB24 surfaces; the caller destroys them.
-cairo_surface_t *drawTexture();
-cairo_surface_t *drawBanner();
+// New RGB24 surfaces, drawn scale times the size above (1, or 2 for display
+// scales above 100 %); the caller destroys them.
+cairo_surface_t *drawTexture(int scale);
+cairo_surface_t *drawBanner(int scale);
 // New ARGB32 surface of size x size.
 cairo_surface_t *drawIcon(int size);

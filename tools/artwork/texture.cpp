@@ -96,9 +96,11 @@ void paintTexture(cairo_t *cr) {
     cairo_restore(cr);
 }
 
-cairo_surface_t *drawTexture() {
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, textureWidth, textureHeight);
+cairo_surface_t *drawTexture(int scale) {
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, textureWidth * scale, textureHeight * scale);
     cairo_t *cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
     paintTexture(cr);
     cairo_destroy(cr);
     return surface;

@@ -26,7 +26,7 @@ namespace {
 
 // Once glibc has freed one large block it serves blocks of that size from the
 // heap, where freed pages stay with the process until they are trimmed.
-const int LARGE_PICTURE_BYTES = 256 * 1024;
+const size_t LARGE_PICTURE_BYTES = 256 * 1024;
 bool largePictureFreed = false;
 
 GdiBitmap *newBitmap(cairo_surface_t *surface) {
@@ -142,7 +142,9 @@ cairo_surface_t *copyImageSurface(cairo_surface_t *source) {
 void freeBitmap(GdiBitmap *bitmap) {
     cairo_surface_t *surface = bitmap->surface;
     if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
-        cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface) >= LARGE_PICTURE_BYTES)
+        static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+                static_cast<size_t>(cairo_image_surface_get_height(surface)) >=
+            LARGE_PICTURE_BYTES)
         largePictureFreed = true;
     cairo_surface_destroy(surface);
     delete bitmap;

@@ -1,16 +1,14 @@
 // Brushes, pens and the rectangle fills of GDI. Every fill is an integer
 // rectangle drawn without anti-aliasing, so it covers exact pixels, left and
-// top edges included, right and bottom edges excluded. FillRect, FrameRect
-// and DrawFocusRect are user32's; they stay here, with the brushes they draw.
+// top edges included, right and bottom edges excluded. FillRect and FrameRect
+// are user32's; they stay here, with the brushes they draw.
 //   [X] CreateSolidBrush, CreatePatternBrush (the bitmap's pixels at that moment;
 //       shared with the bitmap until it is selected into a DC, copied then)
 //   [X] CreatePen (kept and selectable; no call of the program draws with it)
 //   [X] FillRect with solid and pattern brushes; the pattern tiles from the
 //       DC origin; (HBRUSH)(COLOR_WINDOW + 1)
 //   [X] FrameRect: one-pixel frame along the inside of the rectangle
-//   [X] DrawFocusRect: the same one-pixel frame, dotted: every pixel whose x + y is
-//       even is inverted (XOR with white), so a second call takes it away again
-//   [ ] DrawFocusRect wider than one pixel (SPI_GETFOCUSBORDERWIDTH)
+//   [ ] DrawFocusRect (the program draws its own focus ring with FrameRect)
 //   [X] ExtTextOutW ETO_OPAQUE (fills with the background colour), text at
 //       (x, y) as the top left of its cell
 //   [ ] hatched brushes, other system colour brushes, ExtTextOutW spacing
@@ -128,30 +126,6 @@ int FrameRect(HDC handle, const RECT *rect, HBRUSH brushHandle) {
         cairo_fill(cairo);
     }
     return 1;
-}
-
-// The frame's pixels are each inverted once, also where the sides meet or coincide.
-BOOL DrawFocusRect(HDC handle, const RECT *rect) {
-    GdiDc *dc = lookupDc(handle);
-    if (!dc || !rect)
-        return FALSE;
-    const RECT &r = *rect;
-    if (r.right <= r.left || r.bottom <= r.top)
-        return TRUE;
-    cairo_t *cairo = beginDrawing(dc, CAIRO_OPERATOR_DIFFERENCE, CAIRO_ANTIALIAS_NONE);
-    if (!cairo)
-        return TRUE;
-    setSourceColor(cairo, 0xFFFFFF);
-    for (LONG y = r.top; y < r.bottom; y++) {
-        bool edgeRow = y == r.top || y == r.bottom - 1;
-        LONG step = edgeRow ? 1 : r.right - 1 - r.left;
-        for (LONG x = r.left; x < r.right; x += step > 0 ? step : 1) {
-            if (((x + y) & 1) == 0)
-                addRect(cairo, x, y, x + 1, y + 1);
-        }
-    }
-    cairo_fill(cairo);
-    return TRUE;
 }
 
 BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT *rect, LPCWSTR text, UINT count,

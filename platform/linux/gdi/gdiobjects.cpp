@@ -59,6 +59,8 @@ GdiState &gdiState() {
 
 void registerObject(GdiObject *object) { gdiState().live.insert(object); }
 
+size_t liveGdiObjectCount() { return gdiState().live.size(); }
+
 GdiObject *lookupObject(const void *handle) {
     if (!handle)
         return nullptr;

@@ -18,6 +18,9 @@
 
 enum class GdiKind { Bitmap, Brush, Pen, Font, Dc };
 
+// The stretch mode a new DC has; the program names only COLORONCOLOR and HALFTONE.
+enum { LAYER_BLACKONWHITE = 1 };
+
 // Common head of every GDI record. A record lives while something refers to
 // it: its handle until DeleteObject or DeleteDC, and every DC it is selected
 // into. So deleting an object that is still selected frees it only when it is
@@ -70,6 +73,8 @@ struct GdiDc : GdiObject {
     COLORREF backgroundColor = 0xFFFFFF;
     COLORREF textColor = 0;
     int backgroundMode = OPAQUE;
+    int stretchMode = LAYER_BLACKONWHITE;
+    POINT brushOrigin = {};
 };
 
 // One laid-out line of text: Pango layout plus the extents drawing needs.
@@ -111,6 +116,7 @@ struct GdiState {
     PangoContext *pango = nullptr;
     unsigned nextFontId = 1;
     int gdiplusStarts = 0;
+    int dpi = 96;  // see systemDpi (surfaces.h)
     std::list<TextEntry> textCache;  // most recently used first
     std::unordered_map<TextKey, std::list<TextEntry>::iterator, TextKeyHash> textIndex;
 };

@@ -19,7 +19,7 @@ COLORREF pixelOf(cairo_surface_t *surface, int x, int y) {
         return CLR_INVALID;
     cairo_surface_flush(surface);
     const unsigned char *data = cairo_image_surface_get_data(surface);
-    const unsigned char *row = data + deviceY * cairo_image_surface_get_stride(surface);
+    const unsigned char *row = data + static_cast<size_t>(deviceY) * static_cast<size_t>(cairo_image_surface_get_stride(surface));
     uint32_t pixel = reinterpret_cast<const uint32_t *>(row)[deviceX];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }

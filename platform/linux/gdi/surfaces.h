@@ -29,6 +29,16 @@ cairo_surface_t *surfaceOfBitmap(HBITMAP bitmap);
 // picture kept by the display server), which Cairo cannot report.
 void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight);
 
+// Logical pixels per inch, what GetDeviceCaps reports for LOGPIXELSX and
+// LOGPIXELSY and what a new window starts with: 96, since the layer scales by
+// the desktop's device scale itself; only tests set another.
+int systemDpi();
+void setSystemDpi(int dpi);
+
+// How many GDI handles are live (not yet deleted), stock objects included:
+// what Windows counts as a process's GDI objects.
+size_t liveGdiObjectCount();
+
 // Called before the message loop waits: when a large bitmap was freed since the
 // last call, the C heap's free pages go back to the system.
 void returnFreedPictureMemory();

@@ -4,10 +4,10 @@
 //   [X] the drawing area is a GtkDrawingArea subclass whose accessible type (a
 //       GtkWidgetAccessible subclass) lists the IAccessible's children; children
 //       that are objects list theirs in turn
-//   [X] each node: name; the value and the description together as its ATK
-//       description (Orca reads that after the name, and it reads an ATK text in
-//       place of the name); role, states, AtkComponent extents and focus, AtkAction
-//       running the default action
+//   [X] each node: name; the value (unless the name says it already) and the
+//       description together as its ATK description (Orca reads that after the
+//       name, and it reads an ATK text in place of the name); role, states,
+//       AtkComponent extents and focus, AtkAction running the default action
 //   [X] ROLE_SYSTEM_TABLE as AtkTable, its cells as AtkTableCell (accessibletable.cpp)
 //   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
 //       so Orca hears of the cell, not of a panel, whenever the window comes back
@@ -143,13 +143,20 @@ const gchar *nodeName(AtkObject *object) {
     return node ? keepText(&node->name, nodeText(NodeTarget(node), &IAccessible::get_accName)) : nullptr;
 }
 
-// "#2196F3, Primary Shade": the value, then what describes it.
+// "#2196F3, Primary Shade": the value, then what describes it; a value the name
+// already says ("Primary Shade #2196F3") is not said twice.
 const gchar *nodeDescription(AtkObject *object) {
     SwatcheryNode *node = nodeOf(object);
     if (!node)
         return nullptr;
     NodeTarget target(node);
     gchar *value = nodeText(target, &IAccessible::get_accValue);
+    gchar *name = value ? nodeText(target, &IAccessible::get_accName) : nullptr;
+    if (name && strstr(name, value)) {
+        g_free(value);
+        value = nullptr;
+    }
+    g_free(name);
     gchar *description = nodeText(target, &IAccessible::get_accDescription);
     gchar *joined = value && description ? g_strconcat(value, ", ", description, nullptr)
                                          : g_strdup(value ? value : description);

@@ -6,7 +6,8 @@
 //       and described-by relations), which Orca reads with its title when it opens;
 //       each link named by its text
 //   [X] static text: a GtkLabel; buttons: a GtkButton, the default one drawn as such;
-//       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client area
+//       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client
+//       area, showing whatever STM_SETIMAGE gives it
 //   [X] link controls: a GtkLabel with the anchors as links to their addresses; a click
 //       posts the anchor's index to the control, and the label never opens the address
 //       itself; anchors that share one address are told apart by the first of them
@@ -337,6 +338,8 @@ void controlChanged(DialogRecord *dialog, DialogControl *control) {
         gtk_label_set_text(GTK_LABEL(widget), utf8FromWide(textOf(*control)).c_str());
         break;
     case DialogControlKind::Picture:
+        gtk_image_set_from_surface(GTK_IMAGE(widget), surfaceOfBitmap(control->bitmap));
+        break;
     default:
         break;
     }

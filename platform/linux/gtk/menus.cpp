@@ -1,6 +1,14 @@
-// Popup menus on GTK 3: a GtkMenu popped up at the screen point, run in a
-// nested message loop until the user picks an item or dismisses it.
-//   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators
+// Popup menus on GTK 3: one GtkMenu, made on first use and kept for the life
+// of the process, its items brought in line with each menu shown (GTK keeps
+// memory for every menu ever built, so building one per TrackPopupMenu grew
+// the process with every right click). It pops up at the screen point and
+// runs in a nested message loop until the user picks an item or dismisses it.
+// GTK's accessibility would keep a little for every use of a kept menu (a
+// handler for each show of its window, a weak pointer for each focus report
+// it drops when the focus moves on too soon): the handlers are dropped, and
+// GTK's pending idle work runs before each menu opens.
+//   [X] MF_STRING items with "&" mnemonics (shown as GTK's "_"), separators;
+//       items that stay the same between menus are kept, relabelled where needed
 //   [X] top-left corner at the screen point, anchored to the owner's client area
 //       (the whole screen while the owner is not shown); GTK keeps it on screen
 //   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses
@@ -11,6 +19,7 @@
 //       paints go on); WM_QUIT or the owner's destruction dismisses the menu
 //   [ ] other alignments and animations of TrackPopupMenu's flags
 #include <string>
+#include <vector>
 
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/user/menus.h"
@@ -24,7 +33,20 @@ struct MenuRun {
     bool done = false;
 };
 
+// The one native menu, its entries in order, and the tracking it serves now.
+struct ReusedMenu {
+    GtkWidget *widget = nullptr;
+    std::vector<GtkWidget *> entries;
+    MenuRun *run = nullptr;
+};
+
+ReusedMenu &reusedMenu() {
+    static ReusedMenu menu;
+    return menu;
+}
+
 const char ITEM_ID_KEY[] = "swatchery-menu-id";
+const gint64 IDLE_WORK_LIMIT_US = 200 * 1000;
 
 // "&x" marks a mnemonic in Windows, "_x" in GTK; "&&" is a plain "&".
 std::string gtkMnemonicText(const std::wstring &text) {
@@ -45,28 +67,81 @@ std::string gtkMnemonicText(const std::wstring &text) {
     return utf8FromWide(converted);
 }
 
-void itemActivated(GtkMenuItem *item, gpointer data) {
-    static_cast<MenuRun *>(data)->chosen =
-        static_cast<UINT_PTR>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(item), ITEM_ID_KEY)));
+void itemActivated(GtkMenuItem *item, gpointer) {
+    if (MenuRun *run = reusedMenu().run)
+        run->chosen = static_cast<UINT_PTR>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(item), ITEM_ID_KEY)));
 }
 
-void menuDeactivated(GtkMenuShell *, gpointer data) {
-    static_cast<MenuRun *>(data)->done = true;
+void menuDeactivated(GtkMenuShell *, gpointer) {
+    if (MenuRun *run = reusedMenu().run)
+        run->done = true;
 }
 
-GtkWidget *buildGtkMenu(const MenuRecord &menu, MenuRun *run) {
-    GtkWidget *widget = gtk_menu_new();
-    for (const MenuItem &item : menu.items) {
-        GtkWidget *entry = item.separator ? gtk_separator_menu_item_new()
-                                          : gtk_menu_item_new_with_mnemonic(gtkMnemonicText(item.text).c_str());
-        if (!item.separator) {
-            g_object_set_data(G_OBJECT(entry), ITEM_ID_KEY, GSIZE_TO_POINTER(item.id));
-            g_signal_connect(entry, "activate", G_CALLBACK(itemActivated), run);
-        }
-        gtk_menu_shell_append(GTK_MENU_SHELL(widget), entry);
+GtkWidget *nativeMenu() {
+    ReusedMenu &menu = reusedMenu();
+    if (!menu.widget) {
+        menu.widget = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
+        g_signal_connect(menu.widget, "deactivate", G_CALLBACK(menuDeactivated), nullptr);
     }
-    g_signal_connect(widget, "deactivate", G_CALLBACK(menuDeactivated), run);
-    gtk_widget_show_all(widget);
+    return menu.widget;
+}
+
+// GTK's accessibility lists each unattached top-level window while it is shown,
+// and on every show connects a "destroy" handler (data: the accessible root) so
+// that a destroyed window leaves the list; hiding takes the window off the list
+// but leaves the handler. On a window shown again and again, as this menu's is,
+// they pile up: about 0.2 kB a menu, and GLib's table of all handlers doubles
+// now and then as they grow (jumps of 100 kB and more). While the window is
+// hidden it is on no list, so none of them has anything left to do.
+void dropStaleAccessibilityHandlers(GtkWidget *menu) {
+    GtkWidget *window = gtk_widget_get_toplevel(menu);
+    AtkObject *root = atk_get_root();
+    if (!GTK_IS_WINDOW(window) || gtk_widget_get_visible(window) || !root)
+        return;
+    g_signal_handlers_disconnect_matched(window, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                                         g_signal_lookup("destroy", GTK_TYPE_WIDGET), 0, nullptr, nullptr, root);
+}
+
+GtkWidget *newEntry(const MenuItem &item) {
+    if (item.separator)
+        return gtk_separator_menu_item_new();
+    GtkWidget *entry = gtk_menu_item_new_with_mnemonic(gtkMnemonicText(item.text).c_str());
+    g_signal_connect(entry, "activate", G_CALLBACK(itemActivated), nullptr);
+    return entry;
+}
+
+// The entry at a place takes the item if it is of the same kind.
+bool reuseEntry(GtkWidget *entry, const MenuItem &item) {
+    if (item.separator != GTK_IS_SEPARATOR_MENU_ITEM(entry))
+        return false;
+    if (item.separator)
+        return true;
+    std::string label = gtkMnemonicText(item.text);
+    if (label != gtk_menu_item_get_label(GTK_MENU_ITEM(entry)))
+        gtk_menu_item_set_label(GTK_MENU_ITEM(entry), label.c_str());
+    return true;
+}
+
+// Brings the native menu's entries in line with the menu's items: entries of
+// the right kind stay, from the first that differs on they are made anew.
+GtkWidget *prepareGtkMenu(const MenuRecord &menu) {
+    GtkWidget *widget = nativeMenu();
+    std::vector<GtkWidget *> &entries = reusedMenu().entries;
+    size_t kept = 0;
+    while (kept < entries.size() && kept < menu.items.size() && reuseEntry(entries[kept], menu.items[kept]))
+        kept++;
+    for (size_t i = kept; i < entries.size(); i++)
+        gtk_widget_destroy(entries[i]);
+    entries.resize(kept);
+    for (size_t i = kept; i < menu.items.size(); i++) {
+        entries.push_back(newEntry(menu.items[i]));
+        gtk_menu_shell_append(GTK_MENU_SHELL(widget), entries.back());
+        gtk_widget_show(entries.back());
+    }
+    for (size_t i = 0; i < menu.items.size(); i++)
+        g_object_set_data(G_OBJECT(entries[i]), ITEM_ID_KEY, GSIZE_TO_POINTER(menu.items[i].id));
+    gtk_menu_shell_deselect(GTK_MENU_SHELL(widget));
+    dropStaleAccessibilityHandlers(widget);
     return widget;
 }
 
@@ -104,6 +179,30 @@ void popUp(GtkWidget *widget, int x, int y, WindowRecord *owner) {
     gdk_event_free(trigger);
 }
 
+gboolean markReached(gpointer reached) {
+    *static_cast<bool *>(reached) = true;
+    return G_SOURCE_REMOVE;
+}
+
+// GTK's accessibility reports a focus change from an idle callback, holding a
+// weak pointer to the widget until then; when that widget's window loses the
+// focus first (a menu opened right after the main window got it back), the
+// report is forgotten but the weak pointer stays. On the client area, which
+// lives as long as the program, they pile up: 16 bytes a menu in an array
+// that is reallocated, and moved, each time it grows. So the idle work GTK has
+// pending runs before the menu takes the focus (our marker, at a lower
+// priority, runs once none is left), and the report is delivered as well.
+// Bounded, so that a main loop that is never idle cannot hold the menu back.
+void finishIdleWork() {
+    bool reached = false;
+    guint marker = g_idle_add_full(G_PRIORITY_LOW, markReached, &reached, nullptr);
+    gint64 deadline = g_get_monotonic_time() + IDLE_WORK_LIMIT_US;
+    while (!reached && g_get_monotonic_time() < deadline)
+        g_main_context_iteration(nullptr, TRUE);
+    if (!reached)
+        g_source_remove(marker);
+}
+
 // Dispatches messages until the menu is done; false when it has to be dismissed.
 bool runMenuLoop(GtkWidget *widget, const MenuRun &run, HWND owner) {
     while (!run.done && gtk_widget_get_visible(widget)) {
@@ -125,15 +224,17 @@ bool runMenuLoop(GtkWidget *widget, const MenuRun &run, HWND owner) {
     return true;
 }
 
-void highlight(GtkWidget *widget, int index, HWND owner) {
-    GList *items = gtk_container_get_children(GTK_CONTAINER(widget));
-    if (GtkWidget *item = static_cast<GtkWidget *>(g_list_nth_data(items, static_cast<guint>(index))))
-        gtk_menu_shell_select_item(GTK_MENU_SHELL(widget), item);
-    g_list_free(items);
-    if (gchar *name = focusedAccessibleLabel(owner)) {
-        atk_object_set_name(gtk_widget_get_accessible(widget), name);
-        g_free(name);
-    }
+// The kept menu carries the name of the last keyboard-opened one until it is renamed.
+void nameMenu(GtkWidget *widget, bool byKeyboard, HWND owner) {
+    gchar *name = byKeyboard ? focusedAccessibleLabel(owner) : nullptr;
+    atk_object_set_name(gtk_widget_get_accessible(widget), name ? name : "");
+    g_free(name);
+}
+
+void highlight(GtkWidget *widget, int index) {
+    const std::vector<GtkWidget *> &entries = reusedMenu().entries;
+    if (index >= 0 && index < static_cast<int>(entries.size()))
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(widget), entries[static_cast<size_t>(index)]);
 }
 
 UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner, int highlighted) {
@@ -141,17 +242,22 @@ UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner,
         return 0;
     MenuRun run;
     HWND ownerHandle = owner->handle;
-    GtkWidget *widget = buildGtkMenu(menu, &run);
+    finishIdleWork();
+    // The owner may have ended meanwhile.
+    owner = findWindow(ownerHandle);
+    if (!owner)
+        return 0;
+    GtkWidget *widget = prepareGtkMenu(menu);
+    reusedMenu().run = &run;
+    nameMenu(widget, highlighted >= 0, ownerHandle);
     popUp(widget, x, y, owner);
-    if (highlighted >= 0)
-        highlight(widget, highlighted, ownerHandle);
+    highlight(widget, highlighted);
     if (!runMenuLoop(widget, run, ownerHandle)) {
         gtk_menu_shell_cancel(GTK_MENU_SHELL(widget));
         run.chosen = 0;
     }
-    UINT_PTR chosen = run.chosen;
-    gtk_widget_destroy(widget);
-    return chosen;
+    reusedMenu().run = nullptr;
+    return run.chosen;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // queue is empty, and wakes up in time for the next timer.
 //   [X] gtk_init_check at start-up; no display means no GTK backend; the
 //       application id "swatchery" names the program to the display server
+//   [X] GTK's command-line options (gtk_get_option_group), read with the
+//       program's own before any display is opened
 //   [X] GDK's OpenGL set aside while the display opens (the program draws with
 //       Cairo alone), unless the user's environment says otherwise
 //   [X] waiting: one blocking main-loop iteration, bounded by the next timer
@@ -45,16 +47,26 @@ gboolean closeOnSignal(gpointer number) {
 
 // Opening an X display makes GDK load the system's OpenGL driver just to find
 // GL-capable visuals: with Mesa's software driver that is about 11 MB of
-// private memory, and nothing here draws with GL. GDK reads the variable only
-// while it starts, so it is taken back at once and programs started later (a
-// browser for a link) do not inherit it.
-bool initGtkWithoutGl(int *argc, char ***argv) {
+// private memory, and nothing here draws with GL. GDK reads the variable once,
+// as it starts (while GTK's options are read, or in gtk_init_check), so it is
+// set for that moment only and programs started later (a browser for a link)
+// do not inherit it.
+bool setGlAside() {
     bool ours = g_getenv("GDK_GL") == nullptr;
     if (ours)
         g_setenv("GDK_GL", "disable", TRUE);
-    bool opened = gtk_init_check(argc, argv);
+    return ours;
+}
+
+void takeGlBack(bool ours) {
     if (ours)
         g_unsetenv("GDK_GL");
+}
+
+bool initGtkWithoutGl(int *argc, char ***argv) {
+    bool ours = setGlAside();
+    bool opened = gtk_init_check(argc, argv);
+    takeGlBack(ours);
     return opened;
 }
 
@@ -75,6 +87,14 @@ bool openGtkDisplay(int *argc, char ***argv) {
     for (int signalNumber : CLOSING_SIGNALS)
         g_unix_signal_add(signalNumber, closeOnSignal, GINT_TO_POINTER(signalNumber));
     return true;
+}
+
+bool parseWithGtkOptions(GOptionContext *context, int *argc, char ***argv, GError **error) {
+    g_option_context_add_group(context, gtk_get_option_group(FALSE));
+    bool ours = setGlAside();
+    bool parsed = g_option_context_parse(context, argc, argv, error);
+    takeGlBack(ours);
+    return parsed;
 }
 
 void gtkWaitForEvents(DWORD timeoutMs) {

@@ -25,12 +25,20 @@ struct GtkNativeWindow {
     // Whether the window manager and the title bar offer minimising (not while
     // the size is held).
     bool minimiseOffered = true;
+    // GTK destroyed the top-level itself (windowend.cpp): it is not destroyed again.
+    bool destroyedByGtk = false;
 };
 
 GtkNativeWindow *nativeOf(WindowRecord *window);
 // The handle travels as the signal handlers' user data: a stale one finds nothing.
 gpointer handleData(HWND hwnd);
 WindowRecord *windowOfData(gpointer data);
+
+// The widgets' lifetime (windowend.cpp): held by reference from creation on,
+// with a window destroyed from outside taken as the window's end; released
+// (and destroyed, unless GTK did) with the window record.
+void holdNativeWindow(GtkNativeWindow *native, HWND hwnd);
+void releaseNativeWindow(GtkNativeWindow *native, HWND hwnd);
 
 // Input (input.cpp): mouse buttons on the client area, keys on the window.
 void connectInputSignals(GtkWidget *window, GtkWidget *area, HWND hwnd);

@@ -4,13 +4,16 @@
 //       where the display server allows it (X11; Wayland places windows itself)
 //   [X] title (UTF-8), resizable with WS_THICKFRAME
 //   [X] minimum size from WM_GETMINMAXINFO as geometry hints; while WM_WINDOWPOSCHANGING
-//       refuses size changes the window is held at its size with fixed hints, and
-//       refused moves are moved back; the hints hold for the client area under
-//       client-side decorations too (Wayland), title bar and shadow added by GTK
+//       refuses size changes the window is held at its size, with fixed hints on X11
+//       and by sizing it back on Wayland, and refused moves are moved back; the hints
+//       hold for the client area under client-side decorations too (Wayland), title
+//       bar and shadow added by GTK
 //   [X] minimise is not offered while the size is held, and is undone if it happens
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
+//   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
-//   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical
+//   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical;
+//       a picture the X server refuses is made in the program's memory instead
 //   [X] the class icons (large and small) as the window's icon list
 //   [X] the window activated (focus-in): WM_SETFOCUS
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
@@ -19,6 +22,9 @@
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/user/resources.h"
 #include "platform/linux/user/windowrecords.h"
+
+#include <gdk/gdkwayland.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -43,20 +49,36 @@ gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
     return TRUE;
 }
 
-// SWATCHERY_TRACE_CLIENT=1 reports each new client size on standard error:
-// a Wayland compositor sees only the whole surface, decorations included, so
-// tests learn the client area from the program.
-void traceClientSize(int width, int height) {
+// SWATCHERY_TRACE_CLIENT=1 reports each new client size, and when the size
+// starts and stops being held, on standard error: a Wayland compositor sees
+// only the whole surface, decorations included, and on Wayland a held size
+// shows in no hint, so tests learn both from the program.
+bool tracingClient() {
     static const bool tracing = g_strcmp0(g_getenv("SWATCHERY_TRACE_CLIENT"), "1") == 0;
-    if (tracing)
+    return tracing;
+}
+
+void traceClientSize(int width, int height) {
+    if (tracingClient())
         g_printerr("client %d %d\n", width, height);
 }
 
-// A size the window procedure did not accept: back to the size it has.
+void traceSizeHeld(bool held) {
+    if (tracingClient())
+        g_printerr("size %s\n", held ? "held" : "free");
+}
+
+// A size the window procedure did not accept: back to the size it has. GTK
+// sizes the window with its title bar where it draws one (Wayland), so the
+// client area's change is applied to the window's size.
 void holdNativeSize(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
-    if (native && (native->allocatedWidth != clientWidth(*window) || native->allocatedHeight != clientHeight(*window)))
-        gtk_window_resize(GTK_WINDOW(native->window), clientWidth(*window), clientHeight(*window));
+    if (!native || (native->allocatedWidth == clientWidth(*window) && native->allocatedHeight == clientHeight(*window)))
+        return;
+    gint width = 0, height = 0;
+    gtk_window_get_size(GTK_WINDOW(native->window), &width, &height);
+    gtk_window_resize(GTK_WINDOW(native->window), width - native->allocatedWidth + clientWidth(*window),
+                      height - native->allocatedHeight + clientHeight(*window));
 }
 
 void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
@@ -129,8 +151,9 @@ void scaleChanged(GObject *, GParamSpec *, gpointer data) {
     WindowRecord *window = windowOfData(data);
     if (!window || window->destroying || window->scale == gtkDeviceScale(window))
         return;
-    allocatePicture(window);
-    invalidateClient(window, nullptr, true);
+    // Without a picture at the new scale the one at the old scale goes on showing.
+    if (allocatePicture(window))
+        invalidateClient(window, nullptr, true);
 }
 
 gboolean probeLock(gpointer data) {
@@ -270,6 +293,7 @@ void gtkCreateWindow(WindowRecord *window) {
     gtk_window_move(top, window->outer.left, window->outer.top);
     setIcons(top, *window);
     window->native = native;
+    holdNativeWindow(native, window->handle);
     connectWindowSignals(native, window->handle);
     gtkSizeLimitsChanged(window);
 }
@@ -281,10 +305,7 @@ void gtkDestroyWindow(WindowRecord *window) {
     window->native = nullptr;
     if (native->lockProbe)
         g_source_remove(native->lockProbe);
-    gpointer data = handleData(window->handle);
-    g_signal_handlers_disconnect_by_data(native->area, data);
-    g_signal_handlers_disconnect_by_data(native->window, data);
-    gtk_widget_destroy(native->window);
+    releaseNativeWindow(native, window->handle);
     delete native;
 }
 
@@ -311,23 +332,30 @@ void gtkTitleChanged(WindowRecord *window) {
         gtk_window_set_title(GTK_WINDOW(native->window), utf8Of(window->title).c_str());
 }
 
+// On X11 a held size is told to the window manager as equal minimum and
+// maximum sizes. On Wayland the client chooses the size of a floating window
+// and the layer holds it itself (areaAllocated): the hints stay as they are,
+// as some compositors' title bars lose buttons when a maximum size comes and goes.
 void gtkSizeLimitsChanged(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native)
         return;
-    GdkWindowHints hints = GDK_HINT_MIN_SIZE;
-    if (window->sizeLocked) {
-        hints = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE);
-        if (!native->lockProbe)
-            native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, handleData(window->handle));
-    } else if (native->lockProbe) {
+    if (window->sizeLocked && !native->lockProbe)
+        native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, handleData(window->handle));
+    if (!window->sizeLocked && native->lockProbe) {
         g_source_remove(native->lockProbe);
         native->lockProbe = 0;
     }
-    int width = window->sizeLocked ? clientWidth(*window) : window->minClientWidth;
-    int height = window->sizeLocked ? clientHeight(*window) : window->minClientHeight;
+    bool hintsHold = window->sizeLocked && !GDK_IS_WAYLAND_DISPLAY(gtk_widget_get_display(native->window));
+    GdkWindowHints hints =
+        hintsHold ? static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE) : GDK_HINT_MIN_SIZE;
+    int width = hintsHold ? clientWidth(*window) : window->minClientWidth;
+    int height = hintsHold ? clientHeight(*window) : window->minClientHeight;
     GdkGeometry geometry = outerGeometry(native, width, height);
     gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, hints);
+    // Minimising is offered exactly while the size is free.
+    if (native->minimiseOffered == window->sizeLocked)
+        traceSizeHeld(window->sizeLocked);
     offerMinimise(native, !window->sizeLocked);
 }
 
@@ -360,18 +388,29 @@ void gtkSystemCommand(WindowRecord *window, UINT command) {
 
 // The client picture lives with the display server where it can (an X
 // pixmap): the pixels are wanted there anyway, and the program keeps its own
-// copy of the screen in its back buffer.
+// copy of the screen in its back buffer. An X server short of memory refuses
+// the pixmap (BadAlloc, which GDK would end the process for): the picture is
+// then made in our memory.
 cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, int scale) {
     GtkNativeWindow *native = nativeOf(window);
-    if (!native)
+    if (!native || !pictureFits(width, height, scale))
         return nullptr;
     gtk_widget_realize(native->window);
     GdkWindow *target = gtk_widget_get_window(native->window);
     if (!target || gdk_window_get_scale_factor(target) != scale)
         return nullptr;
+    GdkDisplay *display = gdk_window_get_display(target);
+    bool x11 = GDK_IS_X11_DISPLAY(display);
+    if (x11)
+        gdk_x11_display_error_trap_push(display);
     cairo_surface_t *picture = gdk_window_create_similar_surface(target, CAIRO_CONTENT_COLOR, width, height);
-    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+    bool refused = x11 && gdk_x11_display_error_trap_pop(display) != 0;
+    if (refused || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        if (x11)
+            gdk_x11_display_error_trap_push(display);
         cairo_surface_destroy(picture);
+        if (x11)
+            gdk_x11_display_error_trap_pop_ignored(display);
         return nullptr;
     }
     return picture;

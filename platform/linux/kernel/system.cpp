@@ -1,14 +1,20 @@
-// Time and modules: kernel32's part of the system information, as the backend
-// reports it. The screen's metrics and coordinates are user32's (user/metrics.cpp).
+// Time, modules and arithmetic: kernel32's part of the system information, as
+// the backend reports it. The screen's metrics and coordinates are user32's
+// (user/metrics.cpp).
 //   [X] GetLocalTime, GetTickCount: the backend's clock (a test clock offscreen)
 //   [X] GetModuleHandleW(NULL) is the program; "user32.dll" and the other system
 //       modules the program may name are known to GetModuleHandleW and LoadLibraryW
-//   [X] GetProcAddress(user32, "SetProcessDPIAware"): the layer is DPI-aware anyway
+//   [X] GetProcAddress(user32, "SetProcessDPIAware"): the layer is DPI-aware anyway;
+//       GetProcAddress(user32, "GetDpiForWindow"): the window's DPI, and
+//       "GetSystemMetricsForDpi": metrics at a DPI (user/metrics.cpp)
+//   [X] MulDiv: a 64-bit product, rounded half away from zero; -1 when the
+//       divisor is 0 or the result does not fit
 //   [ ] other exports, FreeLibrary
 #include <cstring>
 #include <cwchar>
 
 #include "platform/linux/backend.h"
+#include "platform/linux/user/windowrecords.h"
 
 namespace {
 
@@ -74,7 +80,24 @@ HMODULE LoadLibraryW(LPCWSTR name) {
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
     if (!module || !name || IS_INTRESOURCE(name))
         return nullptr;
-    if (module == findModule(L"user32.dll") && std::strcmp(name, "SetProcessDPIAware") == 0)
+    if (module != findModule(L"user32.dll"))
+        return nullptr;
+    if (std::strcmp(name, "SetProcessDPIAware") == 0)
         return setProcessDpiAware;
+    if (std::strcmp(name, "GetDpiForWindow") == 0)
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void *>(layerGetDpiForWindow));
+    if (std::strcmp(name, "GetSystemMetricsForDpi") == 0)
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void *>(layerGetSystemMetricsForDpi));
     return nullptr;
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    long long product = static_cast<long long>(number) * numerator;
+    long long magnitude = (product < 0 ? -product : product) + (denominator < 0 ? -denominator : denominator) / 2;
+    long long quotient = magnitude / (denominator < 0 ? -static_cast<long long>(denominator) : denominator);
+    if ((product < 0) != (denominator < 0))
+        quotient = -quotient;
+    return quotient > INT32_MAX || quotient < INT32_MIN ? -1 : static_cast<int>(quotient);
 }

@@ -1,8 +1,10 @@
 // Test control of the offscreen backend (control.h): clock, synthetic input
 // through the shared input path, and reading windows back.
 //   [X] clock, local time, clock limit, scheduled test actions, device scale, screen and work area
+//   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
+//       window moved to a monitor of another DPI
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
-//   [X] outer rectangles, pixels and PNG files of windows and DCs
+//   [X] outer rectangles, pixels and PNG files of windows and DCs; the live GDI object count
 #include "platform/linux/offscreen/control.h"
 
 #include "platform/linux/gdi/surfaces.h"
@@ -49,6 +51,7 @@ void offscreenReset() {
     resetWindowLayer();
     useBackend(offscreenBackend);
     resetOffscreenState();
+    setSystemDpi(96);
 }
 
 DWORD offscreenClock() {
@@ -76,6 +79,22 @@ void offscreenScheduleAt(DWORD tick, std::function<void()> action) {
 
 void offscreenSetDeviceScale(int scale) {
     offscreenState().deviceScale = scale > 0 ? scale : 1;
+}
+
+void offscreenSetDpi(int dpi) {
+    setSystemDpi(dpi);
+}
+
+void offscreenSetMonitorDpi(int dpi) {
+    windowLayer().monitorDpi = dpi > 0 ? dpi : 0;
+}
+
+void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || dpi <= 0)
+        return;
+    window->dpi = dpi;
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {
@@ -160,9 +179,10 @@ COLORREF offscreenPixel(HWND hwnd, int x, int y) {
         return CLR_INVALID;
     cairo_surface_flush(window->picture);
     const unsigned char *data = cairo_image_surface_get_data(window->picture);
-    int stride = cairo_image_surface_get_stride(window->picture);
+    size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(window->picture));
+    size_t row = static_cast<size_t>(y) * static_cast<size_t>(window->scale);
     const uint32_t pixel =
-        reinterpret_cast<const uint32_t *>(data + (y * window->scale) * stride)[x * window->scale];
+        reinterpret_cast<const uint32_t *>(data + row * stride)[static_cast<size_t>(x) * window->scale];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
@@ -175,4 +195,8 @@ bool offscreenSaveWindowPng(HWND hwnd, const char *path) {
 bool offscreenSaveDCPng(HDC dc, const char *path) {
     cairo_surface_t *surface = dc ? surfaceOfDC(dc) : nullptr;
     return surface && path && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+size_t offscreenGdiObjectCount() {
+    return liveGdiObjectCount();
 }

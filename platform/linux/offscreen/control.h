@@ -20,8 +20,8 @@
 
 // Back to the start: no windows, classes, messages, timers or scheduled
 // actions; clock 0, local time 2024-03-15 10:30:00.000, cursor at (0, 0),
-// no buttons held, device scale 1, clock limit one hour, a 1920 x 1080 screen
-// with the work area (0, 0, 1920, 1040).
+// no buttons held, device scale 1, 96 DPI, clock limit one hour, a 1920 x 1080
+// screen with the work area (0, 0, 1920, 1040).
 void offscreenReset();
 
 // The clock (GetTickCount). Advancing runs the scheduled actions that fall due
@@ -40,6 +40,17 @@ void offscreenScheduleAt(DWORD tick, std::function<void()> action);
 
 // Device pixels per logical pixel for windows created afterwards (HiDPI).
 void offscreenSetDeviceScale(int scale);
+// The display scale Windows reports as a DPI (120 for 125 %, 144 for 150 %,
+// 192 for 200 %): GetDeviceCaps LOGPIXELSX and LOGPIXELSY from now on, and
+// GetDpiForWindow of windows created afterwards.
+void offscreenSetDpi(int dpi);
+// The DPI of the monitor new windows open on, when it differs from the system
+// DPI (the user changed the scale and did not sign in again); 0: the system DPI.
+void offscreenSetMonitorDpi(int dpi);
+// The window reaches a monitor of another DPI: GetDpiForWindow reports dpi
+// from now on, and the window gets WM_DPICHANGED with the outer rectangle the
+// system suggests, as a per-monitor aware window does on Windows.
+void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested);
 // The primary monitor and its work area (SPI_GETWORKAREA) for windows created
 // afterwards, such as a small screen or a laptop at 200 % scaling.
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea);
@@ -80,6 +91,9 @@ COLORREF offscreenPixel(HWND hwnd, int x, int y);
 // Saves a window's client picture, or what a DC draws into, as PNG.
 bool offscreenSaveWindowPng(HWND hwnd, const char *path);
 bool offscreenSaveDCPng(HDC dc, const char *path);
+
+// How many GDI objects are live, as Windows counts a process's GDI handles.
+size_t offscreenGdiObjectCount();
 
 // Accessibility events: every NotifyWinEvent call since the last reset or clear,
 // in order.

@@ -7,7 +7,9 @@
 //   [X] WM_SYSKEYDOWN VK_F4 with Alt held posts WM_SYSCOMMAND SC_CLOSE
 //   [X] WM_PAINT: validates (BeginPaint, EndPaint)
 //   [X] WM_SETTEXT: stores the title and gives it to the native window
-//   [X] WM_GETICON: the class icon (ICON_BIG) or small icon (ICON_SMALL)
+//   [X] WM_GETICON: the window's own icon (ICON_BIG) or small icon (ICON_SMALL),
+//       else the class's; WM_SETICON sets the window's own and returns the one it replaces
+//   [ ] the GTK backend's native window keeps the class icons whatever WM_SETICON sets
 //   [X] WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE
 //   [X] everything else: 0, WM_ERASEBKGND included (the class brush is not painted)
 //   [ ] SC_MOVE, SC_SIZE, SC_KEYMENU and the window menu; F10 and Alt alone open nothing
@@ -37,10 +39,19 @@ LRESULT onSetText(WindowRecord *window, LPCWSTR text) {
 }
 
 LRESULT onGetIcon(const WindowRecord &window, WPARAM kind) {
-    HICON icon = kind == ICON_SMALL ? window.smallIcon : window.icon;
+    HICON icon = kind == ICON_SMALL ? window.ownSmallIcon : window.ownIcon;
+    if (!icon)
+        icon = kind == ICON_SMALL ? window.smallIcon : window.icon;
     if (!icon)
         icon = kind == ICON_SMALL ? window.icon : window.smallIcon;
     return reinterpret_cast<LRESULT>(icon);
+}
+
+LRESULT onSetIcon(WindowRecord *window, WPARAM kind, HICON icon) {
+    HICON &own = kind == ICON_SMALL ? window->ownSmallIcon : window->ownIcon;
+    HICON previous = own;
+    own = icon;
+    return reinterpret_cast<LRESULT>(previous);
 }
 
 LRESULT validate(HWND hwnd) {
@@ -75,6 +86,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return onSetText(window, reinterpret_cast<LPCWSTR>(lParam));
     case WM_GETICON:
         return onGetIcon(*window, wParam);
+    case WM_SETICON:
+        return onSetIcon(window, wParam, reinterpret_cast<HICON>(lParam));
     case WM_WINDOWPOSCHANGED:
         return defaultWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS *>(lParam));
     default:

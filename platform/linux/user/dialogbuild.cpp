@@ -11,7 +11,9 @@
 //   [X] controls "Static" (text; SS_BITMAP: a bitmap resource at its own pixel
 //       size, as the control sizes itself), "Button" (BS_DEFPUSHBUTTON marks the
 //       default), "SysLink" (text in link markup)
-//   [X] teardown: messages still posted to the dialog or its controls go with them
+//   [X] teardown: the dialog's WM_DESTROY comes while its controls still exist; messages
+//       still posted to the dialog or its controls go with them; a picture's bitmap goes
+//       only while the control holds the one it loaded (dialogs.cpp: STM_SETIMAGE)
 //   [ ] other control classes (the dialog is not made), dialog menus and classes,
 //       templates in memory, WM_SETFONT to the controls
 #include <cairo.h>
@@ -131,6 +133,7 @@ bool kindOf(const DialogItemTemplate &item, DialogControlKind *kind) {
 // A picture control takes the size of its bitmap.
 void loadPicture(DialogControl &control, unsigned bitmapId) {
     control.bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(bitmapId));
+    control.ownsBitmap = control.bitmap != nullptr;
     cairo_surface_t *surface = surfaceOfBitmap(control.bitmap);
     if (!surface)
         return;
@@ -196,22 +199,25 @@ DialogRecord *buildDialog(const DialogTemplate &source, HWND owner, DLGPROC proc
     return dialogLayer().open.back().get();
 }
 
-// The dialog procedure still sees WM_DESTROY; the record goes last.
+// As on Windows, the dialog procedure sees WM_DESTROY while the controls still
+// exist, so it can take back what it gave them; the record goes last.
 INT_PTR tearDownDialog(HWND hwnd) {
     DialogRecord *dialog = findDialog(hwnd);
     if (!dialog)
         return 0;
     if (const DialogBackend *native = backend().dialogs)
         native->destroyDialog(dialog);
+    DestroyWindow(hwnd);
+    if (!(dialog = findDialog(hwnd)))
+        return 0;
     forgetPostedMessages(*dialog);
     std::vector<DialogControl> controls = std::move(dialog->controls);
     dialog->controls.clear();
     for (DialogControl &control : controls) {
         DestroyWindow(control.handle);
-        if (control.bitmap)
+        if (control.bitmap && control.ownsBitmap)
             DeleteObject(control.bitmap);
     }
-    DestroyWindow(hwnd);
     INT_PTR result = 0;
     auto &open = dialogLayer().open;
     for (auto it = open.begin(); it != open.end(); ++it) {

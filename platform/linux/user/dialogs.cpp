@@ -14,6 +14,10 @@
 //       control's anchor sends WM_NOTIFY NM_CLICK when clicked and NM_RETURN for Enter
 //       while it has the focus (comctl/linknotify.cpp), unless the control has
 //       LWS_IGNORERETURN: then Enter is the dialog's, for the default button
+//   [X] STM_SETIMAGE and STM_GETIMAGE IMAGE_BITMAP on an SS_BITMAP picture: the control
+//       deletes the bitmap it loaded from the template when it goes, unless STM_SETIMAGE
+//       has replaced it; what STM_SETIMAGE gives or hands back, the sender deletes
+//   [ ] other image types, and resizing the picture to a new image (it keeps its box)
 //   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
 //       (through WM_SETTEXT, so the control shows the new text; a link control reads
 //       its markup again)
@@ -119,6 +123,26 @@ LRESULT onControlText(HWND hwnd, LPARAM text) {
     return result;
 }
 
+// A picture takes any bitmap, or none, and hands back the one it held; from
+// then on deleting either is the sender's business, the one loaded from the
+// template included, as the static control documents.
+LRESULT setPictureImage(DialogRecord *dialog, DialogControl *control, WPARAM type, LPARAM image) {
+    if (!control || control->kind != DialogControlKind::Picture || type != IMAGE_BITMAP)
+        return 0;
+    HBITMAP previous = control->bitmap;
+    control->bitmap = reinterpret_cast<HBITMAP>(image);
+    control->ownsBitmap = false;
+    if (const DialogBackend *native = backend().dialogs)
+        native->controlChanged(dialog, control);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT pictureImage(const DialogControl *control, WPARAM type) {
+    if (!control || control->kind != DialogControlKind::Picture || type != IMAGE_BITMAP)
+        return 0;
+    return reinterpret_cast<LRESULT>(control->bitmap);
+}
+
 }  // namespace
 
 DialogLayer &dialogLayer() {
@@ -199,6 +223,10 @@ LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_SETTEXT:
         return onControlText(hwnd, lParam);
+    case STM_SETIMAGE:
+        return setPictureImage(dialog, control, wParam, lParam);
+    case LAYER_STM_GETIMAGE:
+        return pictureImage(control, wParam);
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

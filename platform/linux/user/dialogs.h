@@ -22,6 +22,7 @@ enum {
     LAYER_LM_ACTIVATE = 0x0400 + 0x03F0,
     LAYER_LM_RETURN = 0x0400 + 0x03F1,
     LAYER_BN_CLICKED = 0,
+    LAYER_STM_GETIMAGE = 0x0173,
 };
 
 struct DialogControl {
@@ -31,8 +32,10 @@ struct DialogControl {
     // Pixels in the dialog's client area.
     RECT box = {};
     bool defaultButton = false;
-    // Picture: the bitmap, shown at its own size; freed with the dialog.
+    // Picture: the bitmap, shown at its own size. The control deletes it with
+    // the dialog only while it holds the one it loaded from the template.
     HBITMAP bitmap = nullptr;
+    bool ownsBitmap = false;
     // Link: the pieces of its markup, parsed again whenever the text changes.
     std::vector<LinkPiece> pieces;
     // The backend's own record.

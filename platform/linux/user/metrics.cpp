@@ -7,6 +7,9 @@
 //   [X] GetCursorPos: screen coordinates
 //   [X] ClientToScreen, ScreenToClient: the backend's client origin, or the outer
 //       rectangle less the frame
+//   [X] GetDpiForWindow (found through GetProcAddress): the window's DPI, the
+//       system DPI unless a test moved the window to a monitor of another
+//   [X] GetSystemMetricsForDpi (found the same way): the icon sizes at that DPI
 //   [ ] other SPI_ actions and metrics (0 or FALSE)
 #include "platform/linux/user/windowrecords.h"
 
@@ -42,6 +45,17 @@ int GetSystemMetrics(int index) {
     default:
         return 0;
     }
+}
+
+int WINAPI layerGetSystemMetricsForDpi(int index, UINT dpi) {
+    const int value = GetSystemMetrics(index);
+    const bool iconSize = index == SM_CXICON || index == SM_CYICON || index == SM_CXSMICON || index == SM_CYSMICON;
+    return iconSize ? MulDiv(value, static_cast<int>(dpi), 96) : value;
+}
+
+UINT WINAPI layerGetDpiForWindow(HWND hwnd) {
+    WindowRecord *window = findWindow(hwnd);
+    return window ? static_cast<UINT>(window->dpi) : 0;
 }
 
 BOOL GetCursorPos(LPPOINT point) {

@@ -8,14 +8,18 @@
 //   [X] EndPaint: shows the picture again
 //   [X] GetDC(hwnd): a DC over the client picture; GetDC(NULL): a screen-compatible DC
 //   [X] ReleaseDC: shows what was drawn, frees the DC
+//   [X] a client picture the system cannot give (past 2^31 bytes, or refused): a new
+//       size keeps the last picture that worked, a first picture ends the program
 //   [ ] update regions other than one bounding rectangle; DCs are not clipped to them
 //   [ ] WM_NCPAINT and the non-client area (the native frame draws itself)
+#include <climits>
+
 #include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
 
-enum { SCREEN_SURFACE_SIZE = 16 };
+enum { SCREEN_SURFACE_SIZE = 16, PICTURE_PIXEL_BYTES = 4 };
 
 RECT clientArea(const WindowRecord &window) {
     return {0, 0, clientWidth(window), clientHeight(window)};
@@ -74,10 +78,18 @@ HDC windowDC(WindowRecord *window) {
 
 }  // namespace
 
-void allocatePicture(WindowRecord *window) {
+bool pictureFits(int width, int height, int scale) {
+    size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(scale) * static_cast<size_t>(height) *
+                   static_cast<size_t>(scale) * PICTURE_PIXEL_BYTES;
+    return width > 0 && height > 0 && scale > 0 && bytes <= static_cast<size_t>(INT_MAX);
+}
+
+bool allocatePicture(WindowRecord *window) {
     int scale = backend().deviceScale(window);
     int width = clientWidth(*window) > 0 ? clientWidth(*window) : 1;
     int height = clientHeight(*window) > 0 ? clientHeight(*window) : 1;
+    if (!pictureFits(width, height, scale))
+        return false;
     // The first picture is left as it is made: the first WM_PAINT covers it
     // before anything shows it, and touching it now would only delay the
     // window's appearance.
@@ -86,6 +98,10 @@ void allocatePicture(WindowRecord *window) {
         describeSurfaceSize(picture, width, height);
     } else {
         picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
+        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(picture);
+            return false;
+        }
         cairo_surface_set_device_scale(picture, scale, scale);
     }
     if (window->picture) {
@@ -103,6 +119,7 @@ void allocatePicture(WindowRecord *window) {
     releasePicture(window);
     window->picture = picture;
     window->scale = scale;
+    return true;
 }
 
 void releasePicture(WindowRecord *window) {

@@ -5,11 +5,16 @@
 //   [X] WM_WINDOWPOSCHANGING before each move or size change: SWP_NOSIZE and SWP_NOMOVE
 //       set by the procedure refuse that part, changed x, y, cx, cy are honoured
 //   [X] WM_WINDOWPOSCHANGED afterwards; DefWindowProcW turns it into WM_MOVE and WM_SIZE
+//   [X] a size whose client picture cannot be made is refused (the window keeps its size)
 //   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
 //       without them only the newly uncovered strips become invalid
-//   [X] minimised and maximised states as IsIconic and WM_SIZE see them
+//   [X] minimised and maximised states as IsIconic and WM_SIZE see them; minimising
+//       and restoring send WM_WINDOWPOSCHANGING with IsIconic already changed
+//   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
-//   [ ] z-order, activation and the other SWP_ flags
+//   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
+//       not move or size its native window for SetWindowPos, which the program
+//       calls only at display scales the layer never reports
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -49,6 +54,25 @@ void setSizeLocked(WindowRecord *window, bool locked) {
     backend().sizeLimitsChanged(window);
 }
 
+// Sends WM_WINDOWPOSCHANGING for a change that leaves the rectangle as it is and
+// keeps whether the procedure refuses size changes now; null when the window
+// went meanwhile.
+WindowRecord *askSizeLock(WindowRecord *window) {
+    HWND hwnd = window->handle;
+    WINDOWPOS pos = {hwnd,
+                     nullptr,
+                     window->outer.left,
+                     window->outer.top,
+                     window->outer.right - window->outer.left,
+                     window->outer.bottom - window->outer.top,
+                     SWP_NOZORDER};
+    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    window = findWindow(hwnd);
+    if (window)
+        setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
+    return window;
+}
+
 // Invalidates what a size change from (oldWidth, oldHeight) needs repainted.
 void invalidateAfterResize(WindowRecord *window, int oldWidth, int oldHeight) {
     int width = clientWidth(*window);
@@ -85,10 +109,14 @@ bool applyPlacement(WindowRecord *window, const WINDOWPOS &pos) {
         window->outer.bottom = window->outer.top + pos.cy;
     }
     bool resized = clientWidth(*window) != oldWidth || clientHeight(*window) != oldHeight;
-    if (resized) {
-        allocatePicture(window);
-        invalidateAfterResize(window, oldWidth, oldHeight);
+    // A size whose picture the system cannot give is refused: the window keeps the last one that worked.
+    if (resized && !allocatePicture(window)) {
+        window->outer.right = window->outer.left + (before.right - before.left);
+        window->outer.bottom = window->outer.top + (before.bottom - before.top);
+        resized = false;
     }
+    if (resized)
+        invalidateAfterResize(window, oldWidth, oldHeight);
     return resized || before.left != window->outer.left || before.top != window->outer.top ||
            before.right != window->outer.right || before.bottom != window->outer.bottom;
 }
@@ -135,7 +163,7 @@ RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
         width = clampLength(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
         height = clampLength(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
     }
-    UINT asked = (sizing ? 0 : SWP_NOSIZE) | (moving ? 0 : SWP_NOMOVE) | LAYER_SWP_NOZORDER;
+    UINT asked = (sizing ? 0 : SWP_NOSIZE) | (moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER;
     WINDOWPOS pos = {hwnd, nullptr, wanted.left, wanted.top, width, height, asked};
     SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = findWindow(hwnd);
@@ -154,27 +182,28 @@ RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
     return window ? window->outer : wanted;
 }
 
-bool probeSizeLock(WindowRecord *window) {
-    HWND hwnd = window->handle;
-    WINDOWPOS pos = {hwnd,
-                     nullptr,
-                     window->outer.left,
-                     window->outer.top,
-                     window->outer.right - window->outer.left,
-                     window->outer.bottom - window->outer.top,
-                     LAYER_SWP_NOZORDER};
-    SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    window = findWindow(hwnd);
+BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT flags) {
+    WindowRecord *window = findWindow(hwnd);
     if (!window)
-        return false;
-    setSizeLocked(window, (pos.flags & SWP_NOSIZE) != 0);
-    return window->sizeLocked;
+        return FALSE;
+    requestPlacement(window, RECT{x, y, x + width, y + height}, flags & (SWP_NOSIZE | SWP_NOMOVE));
+    return TRUE;
 }
 
+bool probeSizeLock(WindowRecord *window) {
+    window = askSizeLock(window);
+    return window && window->sizeLocked;
+}
+
+// The procedure hears of the change first, with IsIconic already telling the
+// new state, as on Windows. A minimised window keeps its rectangle here, so
+// only what the answer says about size changes from now on is kept.
 void setIconic(WindowRecord *window, bool iconic) {
     if (window->iconic == iconic)
         return;
     window->iconic = iconic;
+    if (!(window = askSizeLock(window)))
+        return;
     invalidateClient(window, nullptr, true);
     SendMessageW(window->handle, WM_SIZE, static_cast<WPARAM>(sizeKind(*window)),
                  MAKELPARAM(clientWidth(*window), clientHeight(*window)));

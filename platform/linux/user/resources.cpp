@@ -13,10 +13,10 @@
 //       to cx x cy when no image has that size; cx or cy 0 take the system
 //       icon size; 32-bit DIB and PNG images
 //   [X] DrawIcon: alpha-blended at the system icon size
+//   [X] DestroyIcon of a loaded icon; the others live until the process ends
 //   [ ] resource names given as strings, OEM bitmaps of a null instance,
 //       LoadImageW IMAGE_BITMAP and IMAGE_CURSOR, LR_LOADFROMFILE, LR_SHARED,
-//       LR_MONOCHROME, icon images of fewer than 32 bits per pixel,
-//       DestroyIcon (icons live until the process ends, and are freed then)
+//       LR_MONOCHROME, icon images of fewer than 32 bits per pixel
 #include "platform/linux/user/resources.h"
 
 #include <cairo.h>
@@ -37,16 +37,19 @@ struct LoadedIcon {
     int height = 0;
 };
 
-struct ResourceState {
-    std::vector<LoadedIcon *> icons; // every icon handed out, to recognise our handles
+void freeIcon(LoadedIcon *icon) {
+    cairo_surface_destroy(icon->surface);
+    g_object_unref(icon->pixbuf);
+    delete icon;
+}
 
-    // Icons live until the process ends; this is its end.
+struct ResourceState {
+    std::vector<LoadedIcon *> icons; // every icon handed out and not destroyed, to recognise our handles
+
+    // Icons not destroyed live until the process ends; this is its end.
     ~ResourceState() {
-        for (LoadedIcon *icon : icons) {
-            cairo_surface_destroy(icon->surface);
-            g_object_unref(icon->pixbuf);
-            delete icon;
-        }
+        for (LoadedIcon *icon : icons)
+            freeIcon(icon);
     }
 };
 
@@ -282,6 +285,16 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
     cairo_rectangle(cr, 0, 0, loaded->width, loaded->height);
     cairo_fill(cr);
     cairo_destroy(cr);
+    return TRUE;
+}
+
+BOOL DestroyIcon(HICON icon) {
+    LoadedIcon *loaded = findIcon(icon);
+    if (!loaded)
+        return FALSE;
+    std::vector<LoadedIcon *> &icons = resourceState().icons;
+    icons.erase(std::find(icons.begin(), icons.end(), loaded));
+    freeIcon(loaded);
     return TRUE;
 }
 

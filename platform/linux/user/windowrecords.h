@@ -28,7 +28,6 @@ enum {
 enum {
     LAYER_MK_SHIFT = 0x0004,
     LAYER_MK_CONTROL = 0x0008,
-    LAYER_SWP_NOZORDER = 0x0004,
     LAYER_SIZE_RESTORED = 0,
     LAYER_SIZE_MINIMIZED = 1,
     LAYER_SIZE_MAXIMIZED = 2,
@@ -74,6 +73,9 @@ struct WindowRecord {
     UINT classStyle = 0;
     HICON icon = nullptr;
     HICON smallIcon = nullptr;
+    // The window's own icons (WM_SETICON), shown instead of the class's.
+    HICON ownIcon = nullptr;
+    HICON ownSmallIcon = nullptr;
     DWORD style = 0;
     std::wstring title;
     // Outer rectangle in screen coordinates; the client area is this less the frame.
@@ -88,6 +90,8 @@ struct WindowRecord {
     bool iconic = false;
     bool maximized = false;
     bool destroying = false;
+    // The DPI of the monitor the window is on, as GetDpiForWindow reports it.
+    int dpi = 96;
     // The client picture: what the window shows, at device scale.
     cairo_surface_t *picture = nullptr;
     int scale = 1;
@@ -134,6 +138,8 @@ struct WindowLayer {
     BYTE heldModifiers = 0;
     cairo_surface_t *screenSurface = nullptr;
     std::vector<HDC> screenDCs;
+    // The DPI new windows get when their monitor's differs from the system DPI; 0: the system DPI.
+    int monitorDpi = 0;
 };
 
 WindowLayer &windowLayer();
@@ -159,8 +165,20 @@ LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos);
 void setIconic(WindowRecord *window, bool iconic);
 void setMaximized(WindowRecord *window, bool maximized);
 
-// Client pictures and painting (painting.cpp).
-void allocatePicture(WindowRecord *window);
+// Display scale (metrics.cpp). GetDpiForWindow, which a program finds with
+// GetProcAddress: the window's DPI, 0 for a bad handle.
+UINT WINAPI layerGetDpiForWindow(HWND hwnd);
+// GetSystemMetricsForDpi, found the same way: the icon sizes scaled to dpi,
+// the other metrics as GetSystemMetrics gives them.
+int WINAPI layerGetSystemMetricsForDpi(int index, UINT dpi);
+
+// Client pictures and painting (painting.cpp). allocatePicture makes the
+// picture for the window's client size and device scale; false when the system
+// cannot give one, the window keeping the picture it had. pictureFits: whether
+// a picture of that logical size and scale stays within 2^31 bytes, as Cairo
+// and the display server need.
+bool allocatePicture(WindowRecord *window);
+bool pictureFits(int width, int height, int scale);
 void releasePicture(WindowRecord *window);
 void invalidateClient(WindowRecord *window, const RECT *area, bool erase);
 // The WM_PAINT of the first shown window with an invalid area (hwnd null: any).

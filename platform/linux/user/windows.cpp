@@ -1,14 +1,20 @@
 // Window classes and top-level windows: the records both backends share.
 //   [X] RegisterClassExW: procedure, class styles, icons; names compared without case
 //   [X] CreateWindowExW: top-level windows, outer size through the frame metrics,
-//       WM_GETMINMAXINFO, WM_NCCREATE and WM_CREATE sent while it runs, WS_VISIBLE
+//       WM_GETMINMAXINFO, WM_NCCREATE and WM_CREATE sent while it runs, WS_VISIBLE;
+//       a new window has the system DPI (GetDeviceCaps LOGPIXELSX), or its monitor's where a
+//       test made that differ
 //   [X] DestroyWindow: WM_DESTROY then WM_NCDESTROY; timers and DCs of the window go
 //   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows;
 //       WM_SHOWWINDOW, and the whole client area becomes invalid when shown
 //   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, IsIconic
 //   [X] LoadCursorW(NULL, IDC_ARROW)
+//   [X] a first client picture the system cannot give: a line on stderr, exit code 1
 //   [ ] child windows, menus on windows, CW_USEDEFAULT, extra class and window bytes
 //   [ ] other cursors; the native window always shows the arrow
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 
 #include "platform/linux/gdi/surfaces.h"
@@ -77,6 +83,14 @@ LayerCreateStruct creationRecord(const WindowRecord &window, LPCWSTR className, 
     create.lpszClass = className;
     create.dwExStyle = exStyle;
     return create;
+}
+
+// Without a picture the window can show nothing: one line, and the process ends.
+[[noreturn]] void endForLackOfPicture(const WindowRecord &window) {
+    std::fprintf(stderr, "%s: not enough memory for a window of %d x %d pixels at scale %d\n",
+                 program_invocation_short_name, clientWidth(window), clientHeight(window),
+                 backend().deviceScale(const_cast<WindowRecord *>(&window)));
+    std::exit(EXIT_FAILURE);
 }
 
 // Creation failed after the record was listed: tell the procedure it is gone.
@@ -158,6 +172,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     window->style = style & ~static_cast<DWORD>(WS_VISIBLE);
     window->title = windowName ? windowName : L"";
     window->outer = {x, y, x + width, y + height};
+    window->dpi = layer.monitorDpi > 0 ? layer.monitorDpi : systemDpi();
     layer.windows.push_back(std::move(record));
     HWND hwnd = window->handle;
 
@@ -172,7 +187,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (!accepted)
         return abandonCreation(window);
     backend().createWindow(window);
-    allocatePicture(window);
+    if (!allocatePicture(window))
+        endForLackOfPicture(*window);
     if (SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
