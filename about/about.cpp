@@ -1,7 +1,7 @@
 // The About dialog's procedure: English caption and button for the English
 // UI, plain styles for the two link lines, their links opened with the
-// system's default handler, and the banner at the display scale, freed when
-// the dialog goes.
+// system's default handler, by a click or by Enter, and the banner at the
+// display scale, freed when the dialog goes.
 #include "about/about.h"
 
 #include <cwchar>
@@ -23,9 +23,10 @@ static INT_PTR onInitDialog(HWND dialog, LPARAM language) {
     return TRUE;
 }
 
+// A click, or Enter on the focused link: a keyboard user opens what a click opens.
 // An address without a full stop cannot be a web address and is left alone.
 static INT_PTR onNotify(const NMHDR *header) {
-    if (!header || header->code != NM_CLICK)
+    if (!header || (header->code != NM_CLICK && header->code != NM_RETURN))
         return FALSE;
     if (header->idFrom != IDC_PUBLISHER_LINK && header->idFrom != IDC_AUTHOR_LINK)
         return FALSE;

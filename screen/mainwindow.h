@@ -12,7 +12,12 @@
 struct ScreenElement;
 struct PaletteRow;
 struct IntroSpinner;
-struct ClientAccessible;
+struct AccessibleObject;
+
+enum {
+    // Room for the longest confirmation: the whole scheme after "Copy Color".
+    ANNOUNCEMENT_CAPACITY = 520,
+};
 
 // A block of pointers that doubles when full. A failed growth drops the new
 // entry and leaves the array as it was; the array never owns what it points to.
@@ -128,7 +133,9 @@ struct MainWindow {
     ScreenElement *keyPressedButton = nullptr;
 
     // The client area's IAccessible (shell/accessible.h), made on the first WM_GETOBJECT.
-    ClientAccessible *accessible = nullptr;
+    AccessibleObject *accessible = nullptr;
+    // The last confirmation of a command for screen readers (shell/accessibleannounce.h).
+    WCHAR announcement[ANNOUNCEMENT_CAPACITY] = {};
 };
 
 // Frees the back buffer, if there is one, and clears its five fields.

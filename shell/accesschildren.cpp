@@ -1,18 +1,15 @@
-// The client area's accessible children and their events: a flat list built
-// from the window's elements on every call, so it never goes stale.
+// The client area's accessible tree: which nodes there are, how they hang
+// together, where the focus and a point are, and the events about them. It is
+// worked out from the window's elements on every call, so it never goes stale.
 #include "shell/accesschildren.h"
 
-#include <cwchar>
-
-#include "core/commands.h"
-#include "core/copytext.h"
 #include "core/palette.h"
+#include "core/scheme.h"
 #include "screen/element.h"
-#include "screen/language.h"
 #include "screen/mainwindow.h"
 #include "screen/palettegrid.h"
-#include "screen/selection.h"
 #include "shell/keyboard.h"
+#include "shell/pointer.h"
 
 namespace {
 
@@ -21,225 +18,329 @@ ScreenElement *MainWindow::*const HEADER_BUTTONS[] = {
     &MainWindow::englishButton, &MainWindow::aboutButton,
 };
 
-// Each scheme swatch with the caption that names it; the tint chips are named by
-// the label of their block.
-struct SwatchLabel {
-    ScreenElement *MainWindow::*swatch;
-    ScreenElement *MainWindow::*label;
+// In the order the scheme area shows them.
+ScreenElement *MainWindow::*const SCHEME_SWATCHES[] = {
+    &MainWindow::primarySwatch, &MainWindow::primaryLightSwatch, &MainWindow::primaryDarkSwatch,
+    &MainWindow::primaryTextSwatch, &MainWindow::accentSwatch, &MainWindow::accentLightSwatch,
+    &MainWindow::tintChip, &MainWindow::primaryChip, &MainWindow::shadeChip,
 };
 
-const SwatchLabel SCHEME_SWATCHES[] = {
-    {&MainWindow::primarySwatch, &MainWindow::primaryCaption},
-    {&MainWindow::primaryLightSwatch, &MainWindow::primaryLightCaption},
-    {&MainWindow::primaryDarkSwatch, &MainWindow::primaryDarkCaption},
-    {&MainWindow::primaryTextSwatch, &MainWindow::primaryTextCaption},
-    {&MainWindow::accentSwatch, &MainWindow::accentCaption},
-    {&MainWindow::accentLightSwatch, &MainWindow::accentLightCaption},
-    {&MainWindow::tintChip, &MainWindow::tintLabelBlock},
-    {&MainWindow::primaryChip, &MainWindow::tintLabelBlock},
-    {&MainWindow::shadeChip, &MainWindow::tintLabelBlock},
-};
+const int HEADER_BUTTON_COUNT = sizeof(HEADER_BUTTONS) / sizeof(HEADER_BUTTONS[0]);
+const int SCHEME_SWATCH_COUNT = sizeof(SCHEME_SWATCHES) / sizeof(SCHEME_SWATCHES[0]);
+// The client area's fixed child ids.
+const LONG TABLE_ID = HEADER_BUTTON_COUNT + 1;
+const LONG FIRST_SWATCH_ID = TABLE_ID + 1;
+const LONG ALERT_ID = FIRST_SWATCH_ID + SCHEME_SWATCH_COUNT;
+// The table's first child is the row of column headers; the hue rows follow.
+const LONG FIRST_ROW_ID = 2;
 
-// Calls visit(element, id) for every child in order until it returns true.
-template <typename Visit>
-void forEachChild(const MainWindow &window, Visit visit) {
-    LONG id = 0;
-    for (ScreenElement *MainWindow::*slot : HEADER_BUTTONS) {
-        if (window.*slot && visit(window.*slot, ++id))
-            return;
+AccessibleNode node(AccessibleNodeKind kind, int row = -1, int column = -1, ScreenElement *element = nullptr) {
+    return AccessibleNode{kind, row, column, element};
+}
+
+const AccessibleNode NO_NODE = node(ACCESSIBLE_NONE);
+
+// The cell at (row, column) if it is on screen; hidden accents do not exist.
+ScreenElement *gridCell(const MainWindow &window, int row, int column) {
+    if (row < 0 || row >= window.paletteRows.count || column < 0 || column >= PALETTE_ROW_CELLS)
+        return nullptr;
+    const PaletteRow *cells = window.paletteRows.items[row];
+    ScreenElement *cell = cells ? cells->swatches[column] : nullptr;
+    return cell && cell->visible ? cell : nullptr;
+}
+
+AccessibleNode cellNode(ScreenElement *cell) {
+    return cell ? node(ACCESSIBLE_CELL, cell->rowIndex, cell->shadeIndex, cell) : NO_NODE;
+}
+
+bool hasTable(const MainWindow &window) {
+    return window.paletteRows.count > 0;
+}
+
+int visibleCells(const MainWindow &window, int row) {
+    int count = 0;
+    for (int column = 0; column < PALETTE_ROW_CELLS; ++column)
+        count += gridCell(window, row, column) != nullptr;
+    return count;
+}
+
+// The row's id-th visible cell (1 for the first).
+ScreenElement *rowCell(const MainWindow &window, int row, LONG id) {
+    for (int column = 0; column < PALETTE_ROW_CELLS; ++column) {
+        ScreenElement *cell = gridCell(window, row, column);
+        if (cell && --id == 0)
+            return cell;
     }
-    for (int position = 0; position < window.paletteRows.count; ++position) {
-        PaletteRow *row = window.paletteRows.items[position];
-        for (int shade = 0; row && shade < PALETTE_ROW_CELLS; ++shade) {
-            ScreenElement *cell = row->swatches[shade];
-            if (cell && cell->visible && visit(cell, ++id))
-                return;
+    return nullptr;
+}
+
+AccessibleNode clientChild(const MainWindow &window, LONG id) {
+    if (id >= 1 && id <= HEADER_BUTTON_COUNT) {
+        ScreenElement *button = window.*HEADER_BUTTONS[id - 1];
+        return button ? node(ACCESSIBLE_ELEMENT, -1, -1, button) : NO_NODE;
+    }
+    if (id == TABLE_ID)
+        return hasTable(window) ? node(ACCESSIBLE_TABLE) : NO_NODE;
+    if (id >= FIRST_SWATCH_ID && id < ALERT_ID) {
+        ScreenElement *swatch = window.*SCHEME_SWATCHES[id - FIRST_SWATCH_ID];
+        return swatch ? node(ACCESSIBLE_ELEMENT, -1, -1, swatch) : NO_NODE;
+    }
+    if (id == ALERT_ID)
+        return node(ACCESSIBLE_ALERT);
+    // A cell's event id: -(row * PALETTE_ROW_CELLS + column + 1).
+    if (id < 0) {
+        LONG index = -id - 1;
+        return cellNode(gridCell(window, index / PALETTE_ROW_CELLS, index % PALETTE_ROW_CELLS));
+    }
+    return NO_NODE;
+}
+
+LONG clientIdOf(const MainWindow &window, const ScreenElement *element) {
+    for (int i = 0; i < HEADER_BUTTON_COUNT; ++i) {
+        if (window.*HEADER_BUTTONS[i] == element)
+            return i + 1;
+    }
+    for (int i = 0; i < SCHEME_SWATCH_COUNT; ++i) {
+        if (window.*SCHEME_SWATCHES[i] == element)
+            return FIRST_SWATCH_ID + i;
+    }
+    return CHILDID_SELF;
+}
+
+AccessibleNode gridStep(const MainWindow &window, const AccessibleNode &cell, long direction) {
+    int row = cell.row;
+    int column = cell.column;
+    switch (direction) {
+    case NAVDIR_UP:
+        return cellNode(gridCell(window, row - 1, column));
+    case NAVDIR_DOWN:
+        return cellNode(gridCell(window, row + 1, column));
+    case NAVDIR_LEFT:
+        return cellNode(gridCell(window, row, column - 1));
+    case NAVDIR_RIGHT:
+        return cellNode(gridCell(window, row, column + 1));
+    default:
+        return NO_NODE;
+    }
+}
+
+void notifyNode(const MainWindow &window, DWORD event, const AccessibleNode &target) {
+    LONG id = accessibleEventId(window, target);
+    if (id != CHILDID_SELF)
+        NotifyWinEvent(event, window.hwnd, OBJID_CLIENT, id);
+}
+
+// Calls visit for every button, cell and swatch, in tree order.
+template <typename Visit>
+void forEachElementNode(const MainWindow &window, Visit visit) {
+    for (ScreenElement *MainWindow::*slot : HEADER_BUTTONS) {
+        if (window.*slot)
+            visit(node(ACCESSIBLE_ELEMENT, -1, -1, window.*slot));
+    }
+    for (int row = 0; row < window.paletteRows.count; ++row) {
+        for (int column = 0; column < PALETTE_ROW_CELLS; ++column) {
+            if (ScreenElement *cell = gridCell(window, row, column))
+                visit(cellNode(cell));
         }
     }
-    for (const SwatchLabel &entry : SCHEME_SWATCHES) {
-        if (window.*entry.swatch && visit(window.*entry.swatch, ++id))
-            return;
+    for (ScreenElement *MainWindow::*slot : SCHEME_SWATCHES) {
+        if (window.*slot)
+            visit(node(ACCESSIBLE_ELEMENT, -1, -1, window.*slot));
     }
-}
-
-const ScreenElement *labelOf(const MainWindow &window, const ScreenElement *swatch) {
-    for (const SwatchLabel &entry : SCHEME_SWATCHES) {
-        if (window.*entry.swatch == swatch)
-            return window.*entry.label;
-    }
-    return nullptr;
-}
-
-bool copyText(const WCHAR *source, WCHAR *text) {
-    text[0] = L'\0';
-    if (!source || !source[0])
-        return false;
-    swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls", source);
-    return true;
-}
-
-// A companion lighter than the row's primary is its light colour, a darker one its dark colour.
-const ScreenElement *companionCaption(const MainWindow &window, const ScreenElement *cell) {
-    PaletteRow *row = paletteRowOf(window, cell);
-    for (int shade = 0; row && shade < PALETTE_ROW_CELLS; ++shade) {
-        const ScreenElement *primary = row->swatches[shade];
-        if (primary && primary->selectionMark == MARK_PRIMARY)
-            return cell->shadeIndex < shade ? window.primaryLightCaption : window.primaryDarkCaption;
-    }
-    return nullptr;
-}
-
-const ScreenElement *markCaption(const MainWindow &window, const ScreenElement *cell) {
-    switch (cell->selectionMark) {
-    case MARK_PRIMARY:
-        return window.primaryCaption;
-    case MARK_PRIMARY_COMPANION:
-        return companionCaption(window, cell);
-    case MARK_ACCENT:
-        return window.accentCaption;
-    case MARK_ACCENT_LIGHT:
-        return window.accentLightCaption;
-    default:
-        return nullptr;
-    }
-}
-
-void notifyChild(const MainWindow &window, DWORD event, LONG id) {
-    NotifyWinEvent(event, window.hwnd, OBJID_CLIENT, id);
 }
 
 }  // namespace
 
-LONG accessibleChildCount(const MainWindow &window) {
-    LONG count = 0;
-    forEachChild(window, [&](ScreenElement *, LONG id) {
-        count = id;
+bool sameNode(const AccessibleNode &a, const AccessibleNode &b) {
+    return a.kind == b.kind && a.row == b.row && a.column == b.column && a.element == b.element;
+}
+
+bool isAccessibleObject(const AccessibleNode &node) {
+    switch (node.kind) {
+    case ACCESSIBLE_CLIENT:
+    case ACCESSIBLE_TABLE:
+    case ACCESSIBLE_HEADER_ROW:
+    case ACCESSIBLE_ROW:
+    case ACCESSIBLE_CELL:
+        return true;
+    default:
         return false;
-    });
-    return count;
+    }
 }
 
-ScreenElement *accessibleChild(const MainWindow &window, LONG id) {
-    ScreenElement *found = nullptr;
-    forEachChild(window, [&](ScreenElement *element, LONG childId) {
-        if (childId == id)
-            found = element;
-        return found != nullptr;
-    });
-    return found;
+AccessibleNode clientNode() {
+    return node(ACCESSIBLE_CLIENT);
 }
 
-LONG accessibleChildId(const MainWindow &window, const ScreenElement *element) {
-    LONG found = CHILDID_SELF;
-    forEachChild(window, [&](ScreenElement *child, LONG id) {
-        if (child == element && element)
-            found = id;
-        return found != CHILDID_SELF;
-    });
-    return found;
-}
-
-// A palette cell is called by its hue and its shade, "Blue 500"; the hue-name cell by its hue alone.
-bool accessibleName(const MainWindow &window, const ScreenElement *element, WCHAR *text) {
+AccessibleNode accessibleNodeOf(const MainWindow &window, const ScreenElement *element) {
+    if (!element)
+        return NO_NODE;
     if (element->kind == PaletteSwatch) {
-        const WCHAR *hue = hueName(element->rowIndex, window.language);
-        if (element->shadeIndex == SHADE_NAME || !hue)
-            return copyText(element->text, text);
-        swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", hue, element->text ? element->text : L"");
-        return true;
+        ScreenElement *cell = gridCell(window, element->rowIndex, element->shadeIndex);
+        return cell == element ? cellNode(cell) : NO_NODE;
     }
-    // A scheme swatch by its caption and the colour it shows, "Primary Shade #2196F3",
-    // so the keyboard's stop on it says what it copies.
-    if (element->kind == SchemeSwatch) {
-        const ScreenElement *label = labelOf(window, element);
-        const WCHAR *caption = label ? label->text : nullptr;
-        if (!caption || !element->text)
-            return copyText(caption, text);
-        swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", caption, element->text);
-        return true;
-    }
-    return copyText(element->text, text);
+    LONG id = clientIdOf(window, element);
+    return id != CHILDID_SELF ? clientChild(window, id) : NO_NODE;
 }
 
-bool accessibleValue(const ScreenElement *element, WCHAR *text) {
-    text[0] = L'\0';
-    if (element->kind == PaletteSwatch) {
-        WCHAR html[COLOR_TEXT_CAPACITY];
-        formatColorText(CMD_COPY_HTML, element->backgroundColor, html);
-        return copyText(html, text);
+LONG accessibleChildCount(const MainWindow &window, const AccessibleNode &node) {
+    switch (node.kind) {
+    case ACCESSIBLE_CLIENT:
+        return ALERT_ID;
+    case ACCESSIBLE_TABLE:
+        return FIRST_ROW_ID - 1 + window.paletteRows.count;
+    case ACCESSIBLE_HEADER_ROW:
+        return PALETTE_ROW_CELLS;
+    case ACCESSIBLE_ROW:
+        return visibleCells(window, node.row);
+    default:
+        return 0;
     }
-    if (element->kind == SchemeSwatch)
-        return copyText(element->text, text);
+}
+
+AccessibleNode accessibleChild(const MainWindow &window, const AccessibleNode &parent, LONG id) {
+    if (parent.kind == ACCESSIBLE_CLIENT)
+        return clientChild(window, id);
+    if (id < 1 || id > accessibleChildCount(window, parent))
+        return NO_NODE;
+    switch (parent.kind) {
+    case ACCESSIBLE_TABLE:
+        return id < FIRST_ROW_ID ? node(ACCESSIBLE_HEADER_ROW) : node(ACCESSIBLE_ROW, id - FIRST_ROW_ID);
+    case ACCESSIBLE_HEADER_ROW:
+        return node(ACCESSIBLE_COLUMN_HEADER, -1, id - 1);
+    case ACCESSIBLE_ROW:
+        return cellNode(rowCell(window, parent.row, id));
+    default:
+        return NO_NODE;
+    }
+}
+
+AccessibleNode accessibleParent(const AccessibleNode &child) {
+    switch (child.kind) {
+    case ACCESSIBLE_TABLE:
+    case ACCESSIBLE_ELEMENT:
+    case ACCESSIBLE_ALERT:
+        return clientNode();
+    case ACCESSIBLE_HEADER_ROW:
+    case ACCESSIBLE_ROW:
+        return node(ACCESSIBLE_TABLE);
+    case ACCESSIBLE_COLUMN_HEADER:
+        return node(ACCESSIBLE_HEADER_ROW);
+    case ACCESSIBLE_CELL:
+        return node(ACCESSIBLE_ROW, child.row);
+    default:
+        return NO_NODE;
+    }
+}
+
+LONG accessibleIdInParent(const MainWindow &window, const AccessibleNode &child) {
+    switch (child.kind) {
+    case ACCESSIBLE_TABLE:
+        return TABLE_ID;
+    case ACCESSIBLE_ELEMENT:
+        return clientIdOf(window, child.element);
+    case ACCESSIBLE_ALERT:
+        return ALERT_ID;
+    case ACCESSIBLE_HEADER_ROW:
+        return 1;
+    case ACCESSIBLE_ROW:
+        return FIRST_ROW_ID + child.row;
+    case ACCESSIBLE_COLUMN_HEADER:
+        return child.column + 1;
+    case ACCESSIBLE_CELL: {
+        LONG id = 0;
+        for (int column = 0; column <= child.column; ++column)
+            id += gridCell(window, child.row, column) != nullptr;
+        return id;
+    }
+    default:
+        return CHILDID_SELF;
+    }
+}
+
+LONG accessibleEventId(const MainWindow &window, const AccessibleNode &target) {
+    if (target.kind == ACCESSIBLE_CELL)
+        return -(target.row * PALETTE_ROW_CELLS + target.column + 1);
+    if (accessibleParent(target).kind == ACCESSIBLE_CLIENT)
+        return accessibleIdInParent(window, target);
+    return CHILDID_SELF;
+}
+
+AccessibleNode accessibleNodeAt(MainWindow &window, POINT point) {
+    int index = hitTest(window, point.x, point.y);
+    AccessibleNode hit = index >= 0 ? accessibleNodeOf(window, window.elements.items[index]) : NO_NODE;
+    if (hit.kind != ACCESSIBLE_NONE)
+        return hit;
+    RECT table = accessibleBox(window, node(ACCESSIBLE_TABLE));
+    if (hasTable(window) && !window.introSpinner && PtInRect(&table, point))
+        return node(ACCESSIBLE_TABLE);
+    return clientNode();
+}
+
+AccessibleNode accessibleNavigate(const MainWindow &window, const AccessibleNode &from, long direction) {
+    switch (direction) {
+    case NAVDIR_FIRSTCHILD:
+        return accessibleChild(window, from, 1);
+    case NAVDIR_LASTCHILD:
+        return accessibleChild(window, from, accessibleChildCount(window, from));
+    case NAVDIR_NEXT:
+    case NAVDIR_PREVIOUS: {
+        AccessibleNode parent = accessibleParent(from);
+        LONG id = accessibleIdInParent(window, from);
+        if (parent.kind == ACCESSIBLE_NONE)
+            return NO_NODE;
+        // Client children may be missing (no table yet): step over the gaps.
+        LONG step = direction == NAVDIR_NEXT ? 1 : -1;
+        LONG count = accessibleChildCount(window, parent);
+        for (id += step; id >= 1 && id <= count; id += step) {
+            AccessibleNode sibling = accessibleChild(window, parent, id);
+            if (sibling.kind != ACCESSIBLE_NONE)
+                return sibling;
+        }
+        return NO_NODE;
+    }
+    default:
+        return from.kind == ACCESSIBLE_CELL ? gridStep(window, from, direction) : NO_NODE;
+    }
+}
+
+AccessibleNode accessibleFocusNode(const MainWindow &window) {
+    return accessibleNodeOf(window, keyboardFocusElement(window));
+}
+
+bool accessibleContains(const AccessibleNode &outer, const AccessibleNode &inner) {
+    for (AccessibleNode step = inner; step.kind != ACCESSIBLE_NONE; step = accessibleParent(step)) {
+        if (sameNode(step, outer))
+            return true;
+    }
     return false;
 }
 
-// The caption of the scheme colour a marked cell gives, in the current language.
-bool accessibleDescription(const MainWindow &window, const ScreenElement *element, WCHAR *text) {
-    const ScreenElement *caption = element->kind == PaletteSwatch ? markCaption(window, element) : nullptr;
-    return copyText(caption ? caption->text : nullptr, text);
-}
-
-bool accessibleDefaultAction(const ScreenElement *element, WCHAR *text) {
-    if (element->kind == Button)
-        return copyText(L"Press", text);
-    if (element->kind == PaletteSwatch)
-        return copyText(L"Pick", text);
-    return copyText(nullptr, text);
-}
-
-LONG accessibleRole(const ScreenElement *element) {
-    if (element->kind == Button)
-        return ROLE_SYSTEM_PUSHBUTTON;
-    if (element->kind == PaletteSwatch)
-        return ROLE_SYSTEM_CELL;
-    return ROLE_SYSTEM_STATICTEXT;
-}
-
-LONG accessibleState(const MainWindow &window, const ScreenElement *element) {
-    LONG state = 0;
-    if (takesKeyboardFocus(window, element))
-        state |= STATE_SYSTEM_FOCUSABLE;
-    if (keyboardFocusElement(window) == element)
-        state |= STATE_SYSTEM_FOCUSED;
-    if (element->kind == PaletteSwatch)
-        state |= STATE_SYSTEM_SELECTABLE;
-    if (element->kind == PaletteSwatch && element->selectionMark != MARK_NONE)
-        state |= STATE_SYSTEM_SELECTED;
-    if (element->kind == Button && element->pressed)
-        state |= STATE_SYSTEM_PRESSED;
-    if (element->kind == SchemeSwatch)
-        state |= STATE_SYSTEM_READONLY;
-    return state;
-}
-
+// The intro covers the screen: the focus shows only once it has gone.
 void notifyFocusMoved(const MainWindow &window) {
-    LONG id = accessibleChildId(window, keyboardFocusElement(window));
-    if (id != CHILDID_SELF)
-        notifyChild(window, EVENT_OBJECT_FOCUS, id);
+    if (!window.introSpinner)
+        notifyNode(window, EVENT_OBJECT_FOCUS, accessibleFocusNode(window));
 }
 
 // Selection has events of its own; a cell that stays selected under another mark
 // has a new description. The scheme swatches show new colours after every pick.
 void notifyMarkChanges(MainWindow &window) {
-    forEachChild(window, [&](ScreenElement *element, LONG id) {
+    forEachElementNode(window, [&](const AccessibleNode &target) {
+        ScreenElement *element = target.element;
         if (element->kind == SchemeSwatch)
-            notifyChild(window, EVENT_OBJECT_VALUECHANGE, id);
-        if (element->kind != PaletteSwatch || element->selectionMark == element->announcedMark)
-            return false;
+            notifyNode(window, EVENT_OBJECT_VALUECHANGE, target);
+        if (target.kind != ACCESSIBLE_CELL || element->selectionMark == element->announcedMark)
+            return;
         if (element->announcedMark == MARK_NONE)
-            notifyChild(window, EVENT_OBJECT_SELECTIONADD, id);
+            notifyNode(window, EVENT_OBJECT_SELECTIONADD, target);
         else if (element->selectionMark == MARK_NONE)
-            notifyChild(window, EVENT_OBJECT_SELECTIONREMOVE, id);
+            notifyNode(window, EVENT_OBJECT_SELECTIONREMOVE, target);
         else
-            notifyChild(window, EVENT_OBJECT_DESCRIPTIONCHANGE, id);
+            notifyNode(window, EVENT_OBJECT_DESCRIPTIONCHANGE, target);
         element->announcedMark = element->selectionMark;
-        return false;
     });
 }
 
 void notifyNamesChanged(const MainWindow &window) {
-    forEachChild(window, [&](ScreenElement *, LONG id) {
-        notifyChild(window, EVENT_OBJECT_NAMECHANGE, id);
-        return false;
-    });
+    forEachElementNode(window, [&](const AccessibleNode &target) { notifyNode(window, EVENT_OBJECT_NAMECHANGE, target); });
 }

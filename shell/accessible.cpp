@@ -1,11 +1,15 @@
-// The client area's IAccessible: a flat list of children (shell/accesschildren.h)
+// The client area's IAccessible and the objects of its table, rows and cells,
 // read by screen readers and magnifiers through MSAA, or through the Linux
-// layer's bridge to ATK. The window keeps one object and a reference to it until
-// WM_DESTROY; clients hold references of their own.
+// layer's bridge to ATK. The window keeps the client area's object and a
+// reference to it until WM_DESTROY; clients hold references of their own.
+// Every object answers for itself and its simple children; what they say
+// comes from the tree of shell/accesschildren.h.
 #include "shell/accessible.h"
 
+#include <cstdlib>
 #include <new>
 
+#include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "shell/accesschildren.h"
@@ -14,21 +18,126 @@
 
 namespace {
 
-// The child a VARIANT names: element null means the client area itself.
-struct ChildLookup {
-    HRESULT status;
-    ScreenElement *element;
+// One slot per node that can be an object of its own: the table, the header
+// row, the hue rows and the cells. The client area is the root itself.
+enum {
+    SLOT_TABLE = 0,
+    SLOT_HEADER_ROW = 1,
+    SLOT_FIRST_ROW = 2,
+    SLOT_FIRST_CELL = SLOT_FIRST_ROW + PALETTE_ROW_COUNT,
+    SLOT_COUNT = SLOT_FIRST_CELL + PALETTE_ROW_COUNT * PALETTE_ROW_CELLS,
 };
 
-ChildLookup lookUp(const MainWindow *window, const VARIANT &child) {
+int slotOf(const AccessibleNode &node) {
+    switch (node.kind) {
+    case ACCESSIBLE_TABLE:
+        return SLOT_TABLE;
+    case ACCESSIBLE_HEADER_ROW:
+        return SLOT_HEADER_ROW;
+    case ACCESSIBLE_ROW:
+        return node.row >= 0 && node.row < PALETTE_ROW_COUNT ? SLOT_FIRST_ROW + node.row : -1;
+    case ACCESSIBLE_CELL:
+        return node.row >= 0 && node.row < PALETTE_ROW_COUNT ? SLOT_FIRST_CELL + node.row * PALETTE_ROW_CELLS + node.column
+                                                             : -1;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace
+
+// COM calls an object through its table of virtual methods, so this one record
+// derives from IAccessible, the single exception to the program's plain records.
+// The root (the client area's object) knows the window, null once it has let
+// go, and remembers the objects made for its nodes while anyone holds them, so
+// a node keeps one identity; each of them holds a reference to the root.
+struct AccessibleObject final : IAccessible {
+    ULONG references = 1;
+    AccessibleObject *root = nullptr;
+    AccessibleNode node = {};
+    MainWindow *window = nullptr;
+    AccessibleObject **made = nullptr;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // No type information: MSAA clients call the methods directly.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
+        if (!count)
+            return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *,
+                                     UINT *) override {
+        return E_NOTIMPL;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override;
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override;
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **object) override;
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override;
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override;
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) override;
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override;
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override;
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR *help) override;
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *helpFile, VARIANT, long *topic) override;
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR *shortcut) override;
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) override;
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *children) override;
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override;
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override;
+    HRESULT STDMETHODCALLTYPE accLocation(long *left, long *top, long *width, long *height, VARIANT child) override;
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT *end) override;
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT *child) override;
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override;
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+};
+
+namespace {
+
+// The node a VARIANT names on an object.
+struct Target {
+    HRESULT status;
+    AccessibleNode node;
+};
+
+Target targetOf(const AccessibleObject *object, const VARIANT &child) {
+    const MainWindow *window = object->root->window;
     if (!window)
-        return {CO_E_OBJNOTCONNECTED, nullptr};
+        return {CO_E_OBJNOTCONNECTED, {}};
     if (child.vt != VT_I4)
-        return {E_INVALIDARG, nullptr};
+        return {E_INVALIDARG, {}};
     if (child.lVal == CHILDID_SELF)
-        return {S_OK, nullptr};
-    ScreenElement *element = accessibleChild(*window, child.lVal);
-    return {element ? S_OK : E_INVALIDARG, element};
+        return {S_OK, object->node};
+    AccessibleNode found = accessibleChild(*window, object->node, child.lVal);
+    return {found.kind != ACCESSIBLE_NONE ? S_OK : E_INVALIDARG, found};
+}
+
+// The object of a node, made when nobody holds one, with a reference for the caller.
+AccessibleObject *objectOf(AccessibleObject *root, const AccessibleNode &node) {
+    int slot = slotOf(node);
+    if (node.kind == ACCESSIBLE_CLIENT || slot < 0) {
+        root->AddRef();
+        return root;
+    }
+    if (AccessibleObject *kept = root->made[slot]) {
+        kept->AddRef();
+        return kept;
+    }
+    AccessibleObject *made = new (std::nothrow) AccessibleObject{};
+    if (!made)
+        return nullptr;
+    made->root = root;
+    made->node = node;
+    root->AddRef();
+    root->made[slot] = made;
+    return made;
 }
 
 HRESULT returnText(bool found, const WCHAR *text, BSTR *out) {
@@ -50,79 +159,44 @@ HRESULT returnNumber(LONG number, VARIANT *out) {
     return S_OK;
 }
 
-// A text of a child, or of the client area, whose only text is its window's title.
-template <typename Read>
-HRESULT childText(const MainWindow *window, const VARIANT &child, BSTR *out, bool titleForSelf, Read read) {
-    ChildLookup found = lookUp(window, child);
-    if (FAILED(found.status))
-        return found.status;
-    WCHAR text[ACCESSIBLE_TEXT_CAPACITY] = {};
-    if (found.element)
-        return returnText(read(found.element, text), text, out);
-    bool hasTitle = titleForSelf && GetWindowTextW(window->hwnd, text, ACCESSIBLE_TEXT_CAPACITY) > 0;
-    return returnText(hasTitle, text, out);
-}
-
-HRESULT childRole(const MainWindow *window, const VARIANT &child, VARIANT *role) {
-    ChildLookup found = lookUp(window, child);
-    if (FAILED(found.status))
-        return found.status;
-    return returnNumber(found.element ? accessibleRole(found.element) : ROLE_SYSTEM_CLIENT, role);
-}
-
-HRESULT childState(const MainWindow *window, const VARIANT &child, VARIANT *state) {
-    ChildLookup found = lookUp(window, child);
-    if (FAILED(found.status))
-        return found.status;
-    return returnNumber(found.element ? accessibleState(*window, found.element) : STATE_SYSTEM_FOCUSABLE, state);
-}
-
-HRESULT focusedChild(const MainWindow *window, VARIANT *child) {
-    if (!window)
-        return CO_E_OBJNOTCONNECTED;
-    if (!child)
+HRESULT returnNothing(VARIANT *out) {
+    if (!out)
         return E_POINTER;
-    LONG id = accessibleChildId(*window, keyboardFocusElement(*window));
-    if (id == CHILDID_SELF) {
-        VariantInit(child);
+    VariantInit(out);
+    return S_FALSE;
+}
+
+// A node as the answer of one object: itself, a simple child by its id, or an object.
+HRESULT returnNode(AccessibleObject *asker, const AccessibleNode &found, VARIANT *out) {
+    if (!out)
+        return E_POINTER;
+    VariantInit(out);
+    if (found.kind == ACCESSIBLE_NONE)
         return S_FALSE;
+    const MainWindow &window = *asker->root->window;
+    if (sameNode(found, asker->node))
+        return returnNumber(CHILDID_SELF, out);
+    if (!isAccessibleObject(found)) {
+        if (!sameNode(accessibleParent(found), asker->node))
+            return returnNode(asker, accessibleParent(found), out);
+        return returnNumber(accessibleIdInParent(window, found), out);
     }
-    return returnNumber(id, child);
-}
-
-HRESULT location(const MainWindow *window, long *left, long *top, long *width, long *height, const VARIANT &child) {
-    ChildLookup found = lookUp(window, child);
-    if (FAILED(found.status))
-        return found.status;
-    if (!left || !top || !width || !height)
-        return E_POINTER;
-    RECT box = {};
-    if (found.element)
-        box = found.element->rect;
-    else
-        GetClientRect(window->hwnd, &box);
-    POINT corner = {box.left, box.top};
-    ClientToScreen(window->hwnd, &corner);
-    *left = corner.x;
-    *top = corner.y;
-    *width = box.right - box.left;
-    *height = box.bottom - box.top;
+    AccessibleObject *object = objectOf(asker->root, found);
+    if (!object)
+        return E_OUTOFMEMORY;
+    out->vt = VT_DISPATCH;
+    out->pdispVal = object;
     return S_OK;
 }
 
-HRESULT hitChild(MainWindow *window, long x, long y, VARIANT *child) {
-    if (!window)
-        return CO_E_OBJNOTCONNECTED;
-    if (!child)
-        return E_POINTER;
-    VariantInit(child);
-    POINT point = {static_cast<LONG>(x), static_cast<LONG>(y)};
-    RECT client = {};
-    if (!ScreenToClient(window->hwnd, &point) || !GetClientRect(window->hwnd, &client) || !PtInRect(&client, point))
-        return S_FALSE;
-    int index = hitTest(*window, point.x, point.y);
-    ScreenElement *element = index >= 0 ? window->elements.items[index] : nullptr;
-    return returnNumber(accessibleChildId(*window, element), child);
+// A text of the node a VARIANT names.
+template <typename Read>
+HRESULT nodeText(const AccessibleObject *object, const VARIANT &child, BSTR *out, Read read) {
+    Target found = targetOf(object, child);
+    if (FAILED(found.status))
+        return found.status;
+    WCHAR text[ACCESSIBLE_TEXT_CAPACITY] = {};
+    return returnText(read(*object->root->window, found.node, text), text, out);
 }
 
 int elementIndex(const MainWindow &window, const ScreenElement *element) {
@@ -133,171 +207,232 @@ int elementIndex(const MainWindow &window, const ScreenElement *element) {
     return -1;
 }
 
-// Exactly what a left click on the element posts, so the pick or command follows
-// the same road, after this call has returned.
-HRESULT doDefaultAction(MainWindow *window, const VARIANT &child) {
-    ChildLookup found = lookUp(window, child);
-    if (FAILED(found.status))
-        return found.status;
-    ScreenElement *element = found.element;
-    if (!element || (element->kind != Button && element->kind != PaletteSwatch))
-        return DISP_E_MEMBERNOTFOUND;
-    if (window->introSpinner)
-        return E_FAIL;
-    int index = elementIndex(*window, element);
-    PostMessageW(window->hwnd, WM_ELEMENT_CLICKED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(element));
-    return S_OK;
-}
-
-HRESULT select(MainWindow *window, long flags, const VARIANT &child) {
-    ChildLookup found = lookUp(window, child);
-    if (FAILED(found.status))
-        return found.status;
-    if (flags != SELFLAG_TAKEFOCUS)
-        return DISP_E_MEMBERNOTFOUND;
-    if (!takesKeyboardFocus(*window, found.element))
-        return E_INVALIDARG;
-    moveKeyboardFocus(*window, found.element);
-    return S_OK;
+bool pressable(const AccessibleNode &node) {
+    return node.kind == ACCESSIBLE_CELL || (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == Button);
 }
 
 }  // namespace
 
-// COM calls an object through its table of virtual methods, so this one record
-// derives from IAccessible, the single exception to the program's plain records.
-struct ClientAccessible final : IAccessible {
-    ULONG references = 1;
-    MainWindow *window = nullptr;
+HRESULT AccessibleObject::QueryInterface(REFIID riid, void **object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_IAccessible)
+        return E_NOINTERFACE;
+    *object = static_cast<IAccessible *>(this);
+    AddRef();
+    return S_OK;
+}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_IAccessible)
-            return E_NOINTERFACE;
-        *object = static_cast<IAccessible *>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        ULONG left = --references;
-        if (left == 0)
-            delete this;
+ULONG AccessibleObject::Release() {
+    ULONG left = --references;
+    if (left != 0)
         return left;
+    if (root != this) {
+        root->made[slotOf(node)] = nullptr;
+        root->Release();
+    } else {
+        free(made);
     }
+    delete this;
+    return 0;
+}
 
-    // No type information: MSAA clients call the methods directly.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
+// The client area's parent is the window's standard object, where the system provides one.
+HRESULT AccessibleObject::get_accParent(IDispatch **parent) {
+    if (!parent)
+        return E_POINTER;
+    *parent = nullptr;
+    if (!root->window)
+        return CO_E_OBJNOTCONNECTED;
+    if (node.kind != ACCESSIBLE_CLIENT) {
+        *parent = objectOf(root, accessibleParent(node));
+        return *parent ? S_OK : E_OUTOFMEMORY;
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *,
-                                     UINT *) override {
-        return E_NOTIMPL;
-    }
-
-    // The parent is the window's standard object, where the system provides one.
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override {
-        if (!parent)
-            return E_POINTER;
-        *parent = nullptr;
-        if (!window)
-            return CO_E_OBJNOTCONNECTED;
-        void *object = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(window->hwnd, OBJID_WINDOW, IID_IDispatch, &object)))
-            return S_FALSE;
-        *parent = static_cast<IDispatch *>(object);
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override {
-        if (!window)
-            return CO_E_OBJNOTCONNECTED;
-        if (!count)
-            return E_POINTER;
-        *count = accessibleChildCount(*window);
-        return S_OK;
-    }
-    // The children are simple elements with no object of their own.
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        ChildLookup found = lookUp(window, child);
-        if (FAILED(found.status))
-            return found.status;
-        return found.element ? S_FALSE : E_INVALIDARG;
-    }
-    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override {
-        const MainWindow *owner = window;
-        return childText(owner, child, name, true, [owner](const ScreenElement *element, WCHAR *text) {
-            return accessibleName(*owner, element, text);
-        });
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override {
-        return childText(window, child, value, false, accessibleValue);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) override {
-        const MainWindow *owner = window;
-        return childText(owner, child, description, false, [owner](const ScreenElement *element, WCHAR *text) {
-            return accessibleDescription(*owner, element, text);
-        });
-    }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override {
-        return childRole(window, child, role);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override {
-        return childState(window, child, state);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR *help) override { return returnText(false, nullptr, help); }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *helpFile, VARIANT, long *topic) override {
-        if (helpFile)
-            *helpFile = nullptr;
-        if (topic)
-            *topic = -1;
+    void *object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(root->window->hwnd, OBJID_WINDOW, IID_IDispatch, &object)))
         return S_FALSE;
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR *shortcut) override {
-        return returnText(false, nullptr, shortcut);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) override { return focusedChild(window, child); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *children) override {
-        if (children)
-            VariantInit(children);
+    *parent = static_cast<IDispatch *>(object);
+    return S_OK;
+}
+
+HRESULT AccessibleObject::get_accChildCount(long *count) {
+    if (!root->window)
+        return CO_E_OBJNOTCONNECTED;
+    if (!count)
+        return E_POINTER;
+    *count = accessibleChildCount(*root->window, node);
+    return S_OK;
+}
+
+HRESULT AccessibleObject::get_accChild(VARIANT child, IDispatch **object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    Target found = targetOf(this, child);
+    if (FAILED(found.status))
+        return found.status;
+    if (child.lVal == CHILDID_SELF)
+        return E_INVALIDARG;
+    if (!isAccessibleObject(found.node))
+        return S_FALSE;
+    *object = objectOf(root, found.node);
+    return *object ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT AccessibleObject::get_accName(VARIANT child, BSTR *name) {
+    return nodeText(this, child, name, accessibleName);
+}
+
+HRESULT AccessibleObject::get_accValue(VARIANT child, BSTR *value) {
+    return nodeText(this, child, value,
+                    [](const MainWindow &, const AccessibleNode &target, WCHAR *text) { return accessibleValue(target, text); });
+}
+
+HRESULT AccessibleObject::get_accDescription(VARIANT child, BSTR *description) {
+    return nodeText(this, child, description, accessibleDescription);
+}
+
+HRESULT AccessibleObject::get_accDefaultAction(VARIANT child, BSTR *action) {
+    return nodeText(this, child, action, [](const MainWindow &, const AccessibleNode &target, WCHAR *text) {
+        return accessibleDefaultAction(target, text);
+    });
+}
+
+HRESULT AccessibleObject::get_accRole(VARIANT child, VARIANT *role) {
+    Target found = targetOf(this, child);
+    return FAILED(found.status) ? found.status : returnNumber(accessibleRole(found.node), role);
+}
+
+HRESULT AccessibleObject::get_accState(VARIANT child, VARIANT *state) {
+    Target found = targetOf(this, child);
+    return FAILED(found.status) ? found.status : returnNumber(accessibleState(*root->window, found.node), state);
+}
+
+HRESULT AccessibleObject::get_accHelp(VARIANT, BSTR *help) {
+    return returnText(false, nullptr, help);
+}
+
+HRESULT AccessibleObject::get_accHelpTopic(BSTR *helpFile, VARIANT, long *topic) {
+    if (helpFile)
+        *helpFile = nullptr;
+    if (topic)
+        *topic = -1;
+    return S_FALSE;
+}
+
+HRESULT AccessibleObject::get_accKeyboardShortcut(VARIANT, BSTR *shortcut) {
+    return returnText(false, nullptr, shortcut);
+}
+
+// The focused cell or button, or the object on the way to it.
+HRESULT AccessibleObject::get_accFocus(VARIANT *child) {
+    if (!root->window)
+        return CO_E_OBJNOTCONNECTED;
+    AccessibleNode focus = accessibleFocusNode(*root->window);
+    if (focus.kind == ACCESSIBLE_NONE || !accessibleContains(node, focus))
+        return returnNothing(child);
+    return returnNode(this, focus, child);
+}
+
+HRESULT AccessibleObject::get_accSelection(VARIANT *children) {
+    if (children)
+        VariantInit(children);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+// Exactly what a left click on the element posts, so the pick or command follows
+// the same road, after this call has returned.
+HRESULT AccessibleObject::accDoDefaultAction(VARIANT child) {
+    Target found = targetOf(this, child);
+    if (FAILED(found.status))
+        return found.status;
+    if (!pressable(found.node))
         return DISP_E_MEMBERNOTFOUND;
-    }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override {
-        return childText(window, child, action, false, accessibleDefaultAction);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return select(window, flags, child); }
-    HRESULT STDMETHODCALLTYPE accLocation(long *left, long *top, long *width, long *height, VARIANT child) override {
-        return location(window, left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT *end) override {
-        if (end)
-            VariantInit(end);
+    MainWindow *owner = root->window;
+    if (owner->introSpinner)
+        return E_FAIL;
+    ScreenElement *element = found.node.element;
+    PostMessageW(owner->hwnd, WM_ELEMENT_CLICKED, static_cast<WPARAM>(elementIndex(*owner, element)),
+                 reinterpret_cast<LPARAM>(element));
+    return S_OK;
+}
+
+HRESULT AccessibleObject::accSelect(long flags, VARIANT child) {
+    Target found = targetOf(this, child);
+    if (FAILED(found.status))
+        return found.status;
+    if (flags != SELFLAG_TAKEFOCUS)
         return DISP_E_MEMBERNOTFOUND;
+    if (!takesKeyboardFocus(*root->window, found.node.element))
+        return E_INVALIDARG;
+    moveKeyboardFocus(*root->window, found.node.element);
+    return S_OK;
+}
+
+HRESULT AccessibleObject::accLocation(long *left, long *top, long *width, long *height, VARIANT child) {
+    Target found = targetOf(this, child);
+    if (FAILED(found.status))
+        return found.status;
+    if (!left || !top || !width || !height)
+        return E_POINTER;
+    RECT box = accessibleBox(*root->window, found.node);
+    POINT corner = {box.left, box.top};
+    ClientToScreen(root->window->hwnd, &corner);
+    *left = corner.x;
+    *top = corner.y;
+    *width = box.right - box.left;
+    *height = box.bottom - box.top;
+    return S_OK;
+}
+
+HRESULT AccessibleObject::accNavigate(long direction, VARIANT start, VARIANT *end) {
+    Target found = targetOf(this, start);
+    if (FAILED(found.status)) {
+        returnNothing(end);
+        return found.status;
     }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT *child) override {
-        return hitChild(window, x, y, child);
+    bool intoChildren = direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD;
+    if (intoChildren && start.lVal != CHILDID_SELF) {
+        returnNothing(end);
+        return E_INVALIDARG;
     }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return doDefaultAction(window, child); }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
-};
+    return returnNode(this, accessibleNavigate(*root->window, found.node, direction), end);
+}
+
+// The deepest node under the point, when it lies in this object.
+HRESULT AccessibleObject::accHitTest(long x, long y, VARIANT *child) {
+    if (!root->window)
+        return CO_E_OBJNOTCONNECTED;
+    if (!child)
+        return E_POINTER;
+    MainWindow &owner = *root->window;
+    POINT point = {static_cast<LONG>(x), static_cast<LONG>(y)};
+    RECT client = {};
+    if (!ScreenToClient(owner.hwnd, &point) || !GetClientRect(owner.hwnd, &client) || !PtInRect(&client, point))
+        return returnNothing(child);
+    AccessibleNode hit = accessibleNodeAt(owner, point);
+    if (!accessibleContains(node, hit))
+        return returnNothing(child);
+    return returnNode(this, hit, child);
+}
 
 LRESULT onGetObject(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT)
         return DefWindowProcW(window.hwnd, WM_GETOBJECT, wParam, lParam);
     if (!window.accessible) {
-        window.accessible = new (std::nothrow) ClientAccessible{};
-        if (!window.accessible)
+        AccessibleObject *root = new (std::nothrow) AccessibleObject{};
+        AccessibleObject **made = static_cast<AccessibleObject **>(calloc(SLOT_COUNT, sizeof(AccessibleObject *)));
+        if (!root || !made) {
+            delete root;
+            free(made);
             return DefWindowProcW(window.hwnd, WM_GETOBJECT, wParam, lParam);
-        window.accessible->window = &window;
+        }
+        root->root = root;
+        root->node = clientNode();
+        root->window = &window;
+        root->made = made;
+        window.accessible = root;
     }
     return LresultFromObject(IID_IAccessible, wParam, window.accessible);
 }

@@ -10,6 +10,8 @@
 #include "core/copytext.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "shell/accessibleannounce.h"
+#include "shell/accesschildren.h"
 
 namespace {
 
@@ -67,22 +69,47 @@ HMENU buildCopyMenu(MainWindow &window) {
     return menu;
 }
 
-void showCopyMenu(MainWindow &window, ScreenElement *element) {
-    POINT cursor = {};
-    GetCursorPos(&cursor);
-    showCopyMenuAt(window, element, cursor);
+namespace {
+
+// A menu that could not open leaves the posted Down behind; it must not move the focus.
+void dropUnreadDown(MainWindow &window) {
+    MSG msg = {};
+    if (PeekMessageW(&msg, window.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && msg.wParam == VK_DOWN &&
+        msg.lParam == 0)
+        PeekMessageW(&msg, window.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
 }
 
-void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint) {
+// The menu's loop takes the key messages already waiting, as its own keys: a
+// Down posted first opens it on its first entry, as a keyboard-opened context
+// menu does. The focus event afterwards gives screen readers the focused
+// element again once the menu has gone.
+void trackCopyMenu(MainWindow &window, ScreenElement *element, POINT screenPoint, bool byKeyboard) {
     if (!element)
         return;
     // The colour as it is now: the menu's loop may run timers before a choice is made.
     COLORREF color = element->backgroundColor;
     HMENU menu = buildCopyMenu(window);
+    if (byKeyboard)
+        PostMessageW(window.hwnd, WM_KEYDOWN, VK_DOWN, 0);
     int chosen = static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x,
                                                  screenPoint.y, 0, window.hwnd, nullptr));
     DestroyMenu(menu);
+    if (byKeyboard)
+        dropUnreadDown(window);
     runCopyCommand(window, chosen, color);
+    notifyFocusMoved(window);
+}
+
+}  // namespace
+
+void showCopyMenu(MainWindow &window, ScreenElement *element) {
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    trackCopyMenu(window, element, cursor, false);
+}
+
+void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint) {
+    trackCopyMenu(window, element, screenPoint, true);
 }
 
 void runCopyCommand(MainWindow &window, int commandId, COLORREF color) {
@@ -91,7 +118,8 @@ void runCopyCommand(MainWindow &window, int commandId, COLORREF color) {
     } else if (isColorFormatCommand(commandId)) {
         WCHAR text[COLOR_TEXT_CAPACITY];
         formatColorText(commandId, color, text);
-        copyTextToClipboard(text);
+        if (copyTextToClipboard(text))
+            announceCopy(window, text);
     }
 }
 
@@ -111,25 +139,28 @@ void buildSchemeReport(MainWindow &window, WCHAR *report) {
 void copySchemeReport(MainWindow &window) {
     WCHAR report[SCHEME_REPORT_CAPACITY];
     buildSchemeReport(window, report);
-    copyTextToClipboard(report);
+    if (copyTextToClipboard(report))
+        announceSchemeCopy(window);
 }
 
 // The block is ready before the clipboard is opened and emptied, so a failed
 // allocation leaves the user's clipboard as it was. Nothing to copy changes nothing either.
-void copyTextToClipboard(const WCHAR *text) {
+bool copyTextToClipboard(const WCHAR *text) {
     size_t length = text ? wcslen(text) : 0;
     if (length == 0)
-        return;
+        return false;
     HGLOBAL block = textBlock(text, length);
     if (!block)
-        return;
+        return false;
     if (!OpenClipboard(nullptr)) {
         GlobalFree(block);
-        return;
+        return false;
     }
     EmptyClipboard();
     // Once accepted, the block belongs to the clipboard.
-    if (!SetClipboardData(CF_UNICODETEXT, block))
+    bool accepted = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    if (!accepted)
         GlobalFree(block);
     CloseClipboard();
+    return accepted;
 }

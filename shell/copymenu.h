@@ -7,14 +7,17 @@ struct MainWindow;
 struct ScreenElement;
 
 HMENU buildCopyMenu(MainWindow &window);
-// At the pointer, as a right click opens it.
+// At the pointer, as a right click opens it, with no entry highlighted.
 void showCopyMenu(MainWindow &window, ScreenElement *element);
-// At a point on the screen: the top-left corner of the menu goes there.
+// As the keyboard opens it: the top-left corner at a point on the screen, the
+// first entry highlighted.
 void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint);
 // What a copy menu entry does for a colour: one of the five formats, or the
-// scheme report; any other command copies nothing.
+// scheme report, confirmed for screen readers once copied; any other command
+// copies nothing.
 void runCopyCommand(MainWindow &window, int commandId, COLORREF color);
 // The scheme report of the window's scheme area; report holds SCHEME_REPORT_CAPACITY units.
 void buildSchemeReport(MainWindow &window, WCHAR *report);
 void copySchemeReport(MainWindow &window);
-void copyTextToClipboard(const WCHAR *text);
+// False when nothing went onto the clipboard (no text, no memory, no clipboard).
+bool copyTextToClipboard(const WCHAR *text);

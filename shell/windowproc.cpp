@@ -14,6 +14,7 @@
 #include "screen/language.h"
 #include "screen/mainwindow.h"
 #include "screen/selection.h"
+#include "shell/accessibleannounce.h"
 #include "shell/accesschildren.h"
 #include "shell/accessible.h"
 #include "shell/backbuffer.h"
@@ -68,6 +69,7 @@ static void endIntro(MainWindow &window) {
     window.introSpinner = nullptr;
     InvalidateRect(window.hwnd, nullptr, TRUE);
     SetTimer(window.hwnd, TIMER_CLOCK, CLOCK_PERIOD_MS, nullptr);
+    notifyFocusMoved(window);
 }
 
 // The window reached a monitor of another scale. An intro still running ends:
@@ -90,6 +92,7 @@ static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
     if (element->kind == PaletteSwatch) {
         selectSwatch(window, element);
         notifyMarkChanges(window);
+        announcePick(window, element);
     } else if (element->commandId != 0)
         PostMessageW(window.hwnd, WM_COMMAND, static_cast<WPARAM>(element->commandId), 0);
     return 0;
@@ -141,6 +144,9 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onRightButtonUp(window, wParam, lParam);
     case WM_GETOBJECT:
         return onGetObject(window, wParam, lParam);
+    case WM_SETFOCUS:
+        notifyFocusMoved(window);
+        return defaultHandling(window, message, wParam, lParam);
     case WM_ELEMENT_CLICKED:
         return onElementClicked(window, reinterpret_cast<ScreenElement *>(lParam));
     case WM_ELEMENT_RCLICKED:
@@ -155,15 +161,18 @@ LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     case CMD_ABOUT:
         DialogBoxParamW(window.hinstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), window.hwnd, aboutDialogProc,
                         window.language);
+        notifyFocusMoved(window);
         break;
     case CMD_RANDOM:
         randomScheme(window);
         notifyMarkChanges(window);
+        announceRandomScheme(window);
         break;
     case CMD_LANG_CHINESE:
     case CMD_LANG_ENGLISH:
         applyLanguage(window, LOWORD(wParam));
         notifyNamesChanged(window);
+        announceLanguage(window);
         break;
     case CMD_COPY_ALL:
         copySchemeReport(window);

@@ -174,7 +174,7 @@ void PrintTo(const NotifyCase &notifyCase, std::ostream *out) {
 
 class AboutNotifyTest : public AboutDialogTest, public ::testing::WithParamInterface<NotifyCase> {};
 
-TEST_P(AboutNotifyTest, opensOnlyAClickedLinkWithAFullStop) {
+TEST_P(AboutNotifyTest, opensOnlyAClickedOrEnteredLinkWithAFullStop) {
     NMLINK link = {};
     link.hdr.code = GetParam().code;
     link.hdr.idFrom = GetParam().from;
@@ -186,7 +186,7 @@ TEST_P(AboutNotifyTest, opensOnlyAClickedLinkWithAFullStop) {
     EXPECT_EQ(offscreenOpenedAddresses(), expected);
 }
 
-const UINT NM_RETURN_CODE = 0U - 4U;
+const UINT NM_SETFOCUS_CODE = 0U - 7U;
 
 INSTANTIATE_TEST_SUITE_P(
     Notifications, AboutNotifyTest,
@@ -194,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NotifyCase{"authorLink", NM_CLICK, IDC_AUTHOR_LINK, AUTHOR_SITE, true},
                       NotifyCase{"anotherControl", NM_CLICK, 1002, AUTHOR_SITE, false},
                       NotifyCase{"theButton", NM_CLICK, IDOK, AUTHOR_SITE, false},
-                      NotifyCase{"anotherCode", NM_RETURN_CODE, IDC_PUBLISHER_LINK, PUBLISHER_SITE, false},
+                      NotifyCase{"enterOnPublisherLink", NM_RETURN, IDC_PUBLISHER_LINK, PUBLISHER_SITE, true},
+                      NotifyCase{"enterOnAuthorLink", NM_RETURN, IDC_AUTHOR_LINK, AUTHOR_SITE, true},
+                      NotifyCase{"enterOnAnotherControl", NM_RETURN, 1002, AUTHOR_SITE, false},
+                      NotifyCase{"anotherCode", NM_SETFOCUS_CODE, IDC_PUBLISHER_LINK, PUBLISHER_SITE, false},
                       NotifyCase{"addressWithoutFullStop", NM_CLICK, IDC_AUTHOR_LINK, L"https://localhost/", false},
                       NotifyCase{"emptyAddress", NM_CLICK, IDC_AUTHOR_LINK, L"", false}),
     [](const ::testing::TestParamInfo<NotifyCase> &info) { return std::string(info.param.name); });
@@ -210,6 +213,19 @@ TEST_F(AboutDialogTest, clickingALinkOpensItsAddressAndKeepsTheDialogOpen) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(offscreenOpenedAddresses(), (std::vector<std::wstring>{AUTHOR_SITE, PUBLISHER_SITE}));
+}
+
+// The procedure makes the links plain, so Enter on a focused link is the link's.
+TEST_F(AboutDialogTest, enterOnAFocusedLinkOpensItsAddressAndKeepsTheDialogOpen) {
+    INT_PTR result = openAbout(CMD_LANG_CHINESE, [](HWND dialog) {
+        offscreenPressEnterOnLink(dialog, IDC_PUBLISHER_LINK, 1);
+        offscreenScheduleAt(offscreenClock() + 10, [dialog] {
+            EXPECT_EQ(offscreenActiveDialog(), dialog);
+            offscreenPressButton(dialog, IDOK);
+        });
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(offscreenOpenedAddresses(), std::vector<std::wstring>{PUBLISHER_SITE});
 }
 
 // The picture control loads the banner from the template at every opening;

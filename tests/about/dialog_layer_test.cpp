@@ -32,6 +32,8 @@ struct DialogScript {
     std::vector<NMLINK> links;
     // Ends the dialog with this result from WM_INITDIALOG when not 0.
     INT_PTR endDuringInit = 0;
+    // Gives the link controls plain styles at WM_INITDIALOG, without LWS_IGNORERETURN.
+    bool plainLinks = false;
     // Runs at WM_DESTROY, when set.
     std::function<void(HWND)> onDestroy;
 };
@@ -45,6 +47,10 @@ INT_PTR CALLBACK recordingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     script().messages.push_back({dialog, message, wParam, lParam});
     switch (message) {
     case WM_INITDIALOG:
+        if (script().plainLinks) {
+            SetWindowLongW(GetDlgItem(dialog, PUBLISHER_LINK), GWL_STYLE, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+            SetWindowLongW(GetDlgItem(dialog, AUTHOR_LINK), GWL_STYLE, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+        }
         if (script().endDuringInit)
             EndDialog(dialog, script().endDuringInit);
         return TRUE;
@@ -196,6 +202,28 @@ INSTANTIATE_TEST_SUITE_P(Anchors, AnchorClickTest,
                              return "control" + std::to_string(info.param.control) + "anchor" +
                                     std::to_string(info.param.anchor);
                          });
+
+// Enter on a focused anchor is the link control's, as a click is, unless the
+// control was made with LWS_IGNORERETURN: then Enter presses the default button.
+TEST_F(DialogLayerTest, enterOnAFocusedAnchorSendsNmReturnUnlessTheLinkIgnoresIt) {
+    script().plainLinks = true;
+    INT_PTR result = runDialog([&](HWND dialog) {
+        EXPECT_TRUE(offscreenPressEnterOnLink(dialog, AUTHOR_LINK, 1));
+        EXPECT_FALSE(offscreenPressEnterOnLink(dialog, AUTHOR_LINK, 2));
+        offscreenKey(dialog, VK_ESCAPE, 0x1B);
+    });
+    EXPECT_EQ(result, IDCANCEL) << "Enter on the link left the dialog open";
+    ASSERT_EQ(script().links.size(), 1u);
+    EXPECT_EQ(script().links[0].hdr.code, NM_RETURN);
+    EXPECT_EQ(script().links[0].hdr.idFrom, static_cast<UINT_PTR>(AUTHOR_LINK));
+    EXPECT_EQ(script().links[0].item.iLink, 1);
+    EXPECT_STREQ(script().links[0].item.szUrl, AUTHOR_SITE);
+
+    script() = DialogScript();
+    result = runDialog([&](HWND dialog) { offscreenPressEnterOnLink(dialog, AUTHOR_LINK, 1); });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(script().links.empty());
+}
 
 TEST_F(DialogLayerTest, clicksBesideTheAnchorsSendNothing) {
     runDialog([&](HWND dialog) {

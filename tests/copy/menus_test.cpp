@@ -1,6 +1,8 @@
 // Popup menus of the layer on the offscreen platform: items, the id that
-// comes back, WM_COMMAND without TPM_RETURNCMD, and handles that fail.
+// comes back, WM_COMMAND without TPM_RETURNCMD, the item that queued arrow
+// keys highlight, and handles that fail.
 #include <string>
+#include <vector>
 
 #include "platform/linux/offscreen/copycontrol.h"
 #include "window/window_fixture.h"
@@ -103,6 +105,42 @@ TEST_F(MenuTest, withoutReturnCmdTheChoiceArrivesAsWmCommand) {
     EXPECT_EQ(msg.wParam, 113u);
     EXPECT_TRUE(TrackPopupMenu(menu, 0, 0, 0, 0, owner, nullptr)) << "dismissed is still success";
     EXPECT_FALSE(commandQueued());
+    DestroyMenu(menu);
+}
+
+// Down and Up waiting in the queue are the menu's, as they are in the system's
+// menu loop; separators are stepped over and the highlight goes round. Other
+// keys stay for the window.
+TEST_F(MenuTest, queuedArrowKeysChooseTheItemTheMenuOpensOn) {
+    const MSG down = {owner, WM_KEYDOWN, VK_DOWN, 0, 0, {}};
+    const MSG up = {owner, WM_KEYDOWN, VK_UP, 0, 0, {}};
+    const MSG enter = {owner, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    const MSG shiftReleased = {owner, WM_KEYUP, VK_SHIFT, 0, 0, {}};
+    const struct {
+        const char *what;
+        std::vector<MSG> keys;
+        int highlighted;
+        bool keyLeft;
+    } cases[] = {
+        {"no key", {}, -1, false},
+        {"Down", {down}, 0, false},
+        {"Down twice, over the separator", {down, down}, 2, false},
+        {"Up", {up}, 2, false},
+        {"Down three times, round to the top", {down, down, down}, 0, false},
+        {"a key release, then Down", {shiftReleased, down}, 0, false},
+        {"another key first", {enter, down}, -1, true},
+    };
+    HMENU menu = twoItemMenu();
+    for (const auto &c : cases) {
+        for (const MSG &key : c.keys)
+            PostMessageW(key.hwnd, key.message, key.wParam, key.lParam);
+        TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr);
+        EXPECT_EQ(offscreenShownMenus().back().highlighted, c.highlighted) << c.what;
+        MSG msg = {};
+        EXPECT_EQ(PeekMessageW(&msg, owner, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) != 0, c.keyLeft) << c.what;
+        while (PeekMessageW(&msg, owner, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+        }
+    }
     DestroyMenu(menu);
 }
 

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """The program as a screen reader sees it: through at-spi2, on a D-Bus session
-and an X server of the script's own. Finds the application and the cell
-"Blue 400", runs its action and checks the copy button's report; clicks in the
-middle of a cell's extents and checks that it is picked; runs the
+and an X server of the script's own. Reads the palette as a table (its size,
+cells by position, row and column headers, a cell's own position); finds the
+cell "Blue 400", runs its action and checks the copy button's report; clicks in
+the middle of a cell's extents and checks that it is picked; opens the About
+box and reads it as a dialog described by its text, with links to their
+real addresses; runs the
 "简体中文" button's action and checks that the names turn Chinese; moves the
 keyboard focus (through at-spi2, then with a key) and waits for the focus
 event on the right cell each time.
@@ -64,8 +67,8 @@ def find_named(root, name):
 
 
 def value_of(node):
-    text = node.queryText()
-    return text.getText(0, -1)
+    """A cell's colour: its description starts with it, before the scheme colour it gives."""
+    return node.description.split(", ")[0]
 
 
 def run_action(node):
@@ -95,6 +98,30 @@ def check_pick_and_report(app):
         fail("Blue 400 is not selected after its pick")
 
 
+def check_table(app):
+    """19 hue rows of 15 columns, headed by the hue names and the shade captions;
+    the rows without accents have no cells there."""
+    import pyatspi
+    table = pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_TABLE)
+    if table is None:
+        fail("no table in the accessibility tree")
+    grid = table.queryTable()
+    if (grid.nRows, grid.nColumns) != (19, 15):
+        fail(f"the table has {grid.nRows} rows and {grid.nColumns} columns")
+    blue_500 = grid.getAccessibleAt(5, 6)
+    if blue_500 is None or blue_500.name != "Blue 500" or value_of(blue_500) != "#2196F3":
+        fail(f"the cell at row 5, column 6 is {blue_500 and blue_500.name!r}")
+    if grid.getRowHeader(5).name != "Blue" or grid.getColumnHeader(6).name != "500":
+        fail(f"row 5 is headed {grid.getRowHeader(5).name!r}, column 6 {grid.getColumnHeader(6).name!r}")
+    cell = blue_500.queryTableCell()
+    if tuple(cell.position)[-2:] != (5, 6) or [h.name for h in cell.columnHeaderCells] != ["500"]:
+        fail(f"Blue 500 says it is at {tuple(cell.position)}, headed {[h.name for h in cell.columnHeaderCells]}")
+    # at-spi2 hands out a nameless object of unknown role for "no cell".
+    missing = grid.getAccessibleAt(16, 11)
+    if missing is not None and (missing.name or missing.getRole() != pyatspi.ROLE_UNKNOWN):
+        fail(f"the first row without accents has a cell in the A100 column: {missing.name!r}")
+
+
 def check_extents(app):
     """A click in the middle of the screen rectangle at-spi2 gives for a cell picks that cell."""
     import pyatspi
@@ -108,6 +135,36 @@ def check_extents(app):
     xsession.tool("xdotool", "mousemove", str(centre[0]), str(centre[1]), "click", "1")
     if not wait_for(lambda: cell.getState().contains(pyatspi.STATE_SELECTED), 5.0):
         fail(f"a click at {centre}, the middle of Blue 500's extents, did not pick it")
+
+
+def check_about(app, program, window):
+    import pyatspi
+    xsession.press(window, "alt+slash", focus="windowfocus")
+
+    def about():
+        return pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_DIALOG)
+
+    dialog = wait_for(about, 10.0)
+    if dialog is None:
+        fail("Alt+/ put no dialog into the accessibility tree")
+    if dialog.name != "About" or "Swatchery V1.0" not in dialog.description:
+        fail(f"the dialog is {dialog.name!r}, described as {dialog.description!r}")
+    addresses = set()
+    for label in pyatspi.findAllDescendants(dialog, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL):
+        try:
+            text = label.queryHypertext()
+        except NotImplementedError:
+            continue
+        addresses.update(text.getLink(index).getURI(0) for index in range(text.getNLinks()))
+    expected = {"https://learn.microsoft.com/en-us/windows/win32/", "https://www.cairographics.org/"}
+    if addresses != expected:
+        fail(f"the About box's links lead to {addresses}")
+    windows = [found for found in xsession.windows_of(program) if xsession.window_name(found) == "About"]
+    if not windows:
+        fail("no About window on the X server")
+    xsession.press(windows[0], "Escape", focus="windowfocus")
+    if not wait_for(lambda: about() is None, 10.0):
+        fail("Escape left the About dialog in the accessibility tree")
 
 
 def check_language(app):
@@ -155,8 +212,10 @@ def main():
         app = wait_for(lambda: find_application(pyatspi, program), 10.0)
         if app is None:
             fail("the program is not in the accessibility tree")
+        check_table(app)
         check_pick_and_report(app)
         check_extents(app)
+        check_about(app, program, window)
         check_language(app)
         check_focus_events(app, window)
     finally:

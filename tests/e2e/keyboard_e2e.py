@@ -77,10 +77,11 @@ def run(binary, focus):
     expected = (left + BLUE_400_LEFT, top + BLUE_400_BOTTOM)
     if abs(menu[0] - expected[0]) > 2 or abs(menu[1] - expected[1]) > 2:
         fail(f"the menu opened at {menu[:2]}, expected the cell's bottom-left corner {expected}")
-    xsession.tool("xdotool", "key", "Down", "Return")
+    # Opened by a key, the menu starts on its first entry: Return alone copies HTML.
+    xsession.tool("xdotool", "key", "Return")
     if not wait_for(lambda: xsession.menu_rect(program) is None, 3.0):
         fail("the menu is still open after Return")
-    expect_clipboard(lambda text: text == "#42A5F5", "Shift+F10, Down, Return on Blue 400")
+    expect_clipboard(lambda text: text == "#42A5F5", "Shift+F10, Return on Blue 400")
 
     # Tab from the grid reaches the scheme swatches at "Primary Shade"; the accent column is to its right.
     xsession.press(window, "Tab", "Right", "Down", "Return", focus=focus)

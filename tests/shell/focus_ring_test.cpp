@@ -111,7 +111,7 @@ protected:
 
     std::wstring nameOf(const ScreenElement *element) {
         WCHAR text[ACCESSIBLE_TEXT_CAPACITY] = {};
-        accessibleName(mainWindow, element, text);
+        accessibleName(mainWindow, accessibleNodeOf(mainWindow, element), text);
         return text;
     }
 

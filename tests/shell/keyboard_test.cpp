@@ -264,7 +264,8 @@ TEST_F(KeyboardTest, enterOrSpaceOnASchemeSwatchCopiesItsHtmlColourAndChangesNot
 }
 
 TEST_F(KeyboardTest, aSchemeSwatchTakingTheFocusTellsAssistiveTechnologyItsCaptionAndValue) {
-    const LONG firstSwatchId = 5 + 16 * PALETTE_ROW_CELLS + 3 * 11 + 1;
+    // The client area's children: five buttons, the palette table, then the swatches.
+    const LONG firstSwatchId = 7;
     offscreenClearWinEvents();
     type({keys(VK_TAB), keys(VK_LEFT)});
     std::vector<LONG> focused;
@@ -275,7 +276,7 @@ TEST_F(KeyboardTest, aSchemeSwatchTakingTheFocusTellsAssistiveTechnologyItsCapti
     // Primary Shade first, then the tint chip, the seventh swatch.
     EXPECT_EQ(focused, (std::vector<LONG>{firstSwatchId, firstSwatchId + 6}));
     WCHAR name[ACCESSIBLE_TEXT_CAPACITY];
-    ASSERT_TRUE(accessibleName(mainWindow, accessibleChild(mainWindow, focused.back()), name));
+    ASSERT_TRUE(accessibleName(mainWindow, accessibleChild(mainWindow, clientNode(), focused.back()), name));
     EXPECT_STREQ(name, L"Tint & Shades #A6D5FA");
 }
 

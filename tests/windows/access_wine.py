@@ -2,44 +2,69 @@
 """swatchery.exe under Wine, read as a screen reader reads it: another Windows
 program in the same prefix (the access probe) asks for the main window's
 client object with AccessibleObjectFromWindow and reads the child count and
-the names, values and roles of a few children, in English and, after the
-Chinese button, in Chinese.
+the names, values and roles of a few children (a cell by its event id among
+them), in English and, after the Chinese button, in Chinese; walks the
+palette table down to Blue 500 and hit-tests it; and hooks EVENT_SYSTEM_ALERT
+to hear the confirmation after "Copy Color". Shift+F10 opens the copy menu on
+its first entry, so Return alone copies the HTML text. In the About box, Enter on the
+focused link is the link's (the dialog stays open, where Enter on a link made
+with LWS_IGNORERETURN would press OK), and a click on it opens its address,
+which the prefix's browser (a script) records. Wine's link control sends no
+NM_RETURN for Enter, so the address it would open is checked on Linux only.
 
 Usage: access_wine.py PROGRAM PROBE ACCESS_PROBE PREFIX; exits with 77
 (skipped) when PROGRAM has not been built. PROBE is the Wine test's probe,
 which finds the window. PREFIX is made afresh, its wineserver is stopped
 at the end, and it is removed when the run passes."""
 import os
+import stat
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
 from wine_e2e import MAIN_CLASS, SKIPPED, Wine, fail, wait_for, xsession  # noqa: E402
 
+ROLE_ALERT = 0x08
+ROLE_TABLE = 0x18
+ROLE_ROWHEADER = 0x1A
 ROLE_CELL = 0x1D
 ROLE_PUSHBUTTON = 0x2B
 ROLE_STATICTEXT = 0x29
-# Five buttons, 16 rows of 15 cells, 3 rows of 11, 9 scheme swatches.
-CHILD_COUNT = 5 + 16 * 15 + 3 * 11 + 9
-BLUE_400 = 5 + 5 * 15 + 5 + 1
-PRIMARY_SWATCH = 5 + 16 * 15 + 3 * 11 + 1
+# Five buttons, the table, nine scheme swatches and tint chips, the alert.
+CHILD_COUNT = 16
+# A cell's event id: -(row * 15 + column + 1); Blue 400 is row 5, column 5.
+BLUE_400 = -(5 * 15 + 5 + 1)
+PRIMARY_SWATCH = 7
+ALERT = 16
+PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
 
 ENGLISH = {
     "1": ("Random Color", "", ROLE_PUSHBUTTON),
     str(BLUE_400): ("Blue 400", "#42A5F5", ROLE_CELL),
     str(PRIMARY_SWATCH): ("Primary Shade #2196F3", "#2196F3", ROLE_STATICTEXT),
+    str(ALERT): ("", "", ROLE_ALERT),
 }
 CHINESE = {
     "1": ("随机配色", "", ROLE_PUSHBUTTON),
     str(BLUE_400): ("蓝色 400", "#42A5F5", ROLE_CELL),
     str(PRIMARY_SWATCH): ("主要深色 #2196F3", "#2196F3", ROLE_STATICTEXT),
+    str(ALERT): ("简体中文", "", ROLE_ALERT),
 }
+HUES = ["Red", "Pink", "Purple", "Deep Purple", "Indigo", "Blue", "Light Blue", "Cyan", "Teal", "Green",
+        "Light Green", "Lime", "Yellow", "Amber", "Orange", "Deep Orange", "Brown", "Grey", "Blue Grey"]
+TABLE = ([f"table {ROLE_TABLE} 20", "headers |50|100|200|300|400|500|600|700|800|900|A100|A200|A400|A700"]
+         + [f"row {row} {hue} {15 if row < 16 else 11} {ROLE_ROWHEADER}" for row, hue in enumerate(HUES)]
+         + [f"cell Blue 500 #2196F3 {ROLE_CELL}", "hit Blue 500"])
+START_SCHEME_COPIED = ("Copied Primary Shade #2196F3, Primary Light #BBDEFB, Primary Dark #1976D2, "
+                       "Primary Text #FFFFFF, Accent Shade #18FFFF, Accent Light #84FFFF")
 
 
-def read_children(wine, probe):
+def read_children(wine, probe, ids):
     """The child count and {id: (name, value, role)} as the probe reads them."""
-    out = wine.run("wine", probe, MAIN_CLASS, *ENGLISH.keys(), timeout=60).decode("utf-8")
+    out = wine.run("wine", probe, "children", MAIN_CLASS, *ids, timeout=60).decode("utf-8")
     lines = out.splitlines()
     if not lines or not lines[0].startswith("count "):
         fail(f"the probe found no client object: {out!r}")
@@ -52,11 +77,78 @@ def read_children(wine, probe):
 
 
 def expect_children(wine, probe, expected, what):
-    count, children = read_children(wine, probe)
+    count, children = read_children(wine, probe, expected.keys())
     if count != CHILD_COUNT:
         fail(f"{what}: {count} children, expected {CHILD_COUNT}")
     if children != expected:
         fail(f"{what}: the children read {children}, expected {expected}")
+
+
+def expect_table(wine, probe):
+    lines = wine.run("wine", probe, "table", MAIN_CLASS, timeout=60).decode("utf-8").splitlines()
+    if lines != TABLE:
+        fail(f"the table reads {lines}, expected {TABLE}")
+
+
+def expect_alert_after_copy(wine, probe, origin):
+    """The probe hooks the alert event first; then "Copy Color" is clicked."""
+    with tempfile.TemporaryFile() as out:
+        watcher = subprocess.Popen(["wine", probe, "alert", MAIN_CLASS, "30000"], env=wine.env, stdout=out,
+                                   stderr=subprocess.DEVNULL)
+
+        def said():
+            out.seek(0)
+            return out.read().decode("utf-8")
+
+        if not wait_for(lambda: "ready" in said(), 60.0, 0.1):
+            watcher.kill()
+            fail(f"the alert probe did not start: {said()!r}")
+        wine_e2e.click_at(origin, wine_e2e.COPY_BUTTON)
+        try:
+            watcher.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            watcher.kill()
+        if f"alert\t{START_SCHEME_COPIED}" not in said().splitlines():
+            fail(f"after Copy Color the probe heard {said()!r}")
+
+
+def expect_keyboard_menu_on_first_entry(wine):
+    """The keyboard focus is still on Red 50, where the program starts it."""
+    wine_e2e.key("shift+F10")
+    wine_e2e.expect_window(wine, wine_e2e.MENU_CLASS, "Shift+F10 opened no copy menu")
+    wine_e2e.key("Return")
+    wine_e2e.expect_clipboard(wine, "#FFEBEE", "Shift+F10 and Return on Red 50")
+
+
+def browser(wine, folder):
+    """A browser for the prefix that writes the address it is given to a file."""
+    os.makedirs(folder)
+    opened = os.path.join(folder, "opened")
+    script = os.path.join(folder, "browser")
+    with open(script, "w") as out:
+        out.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
+    os.chmod(script, stat.S_IRWXU)
+    settings = os.path.join(folder, "browser.reg")
+    with open(settings, "w") as out:
+        out.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]\n"
+                  f'"Browsers"="{script}"\n')
+    wine.run("wine", "regedit", "/S", settings)
+    return opened
+
+
+def expect_link_takes_enter_and_opens(wine, opened):
+    wine_e2e.key("alt+slash")
+    dialog = wine_e2e.expect_window(wine, wine_e2e.DIALOG_CLASS, "Alt+/ opened no About dialog")
+    wine_e2e.key("Tab", "Return")
+    time.sleep(1.0)
+    if wine.window(wine_e2e.DIALOG_CLASS) is None:
+        fail("Enter on the focused link closed the About box")
+    # The publisher line's first anchor, where the template places it in the dialog.
+    wine_e2e.click_at(dialog[:2], (dialog[2] * 100 // 361, dialog[3] * 133 // 236))
+    found = wait_for(lambda: os.path.exists(opened) and PUBLISHER_SITE in open(opened).read(), 30.0, 0.2)
+    wine_e2e.key("Escape")
+    if not found:
+        fail("a click on the publisher link of the About box opened nothing")
 
 
 def main():
@@ -68,12 +160,17 @@ def main():
     wine = Wine(prefix, window_probe)
     try:
         wine.create(os.path.join(os.path.dirname(os.path.abspath(wine_e2e.__file__)), "window_metrics.reg"))
+        opened = browser(wine, os.path.join(prefix, "test-browser"))
         program = wine.start(program_binary)
         main_window = wait_for(lambda: wine.window(MAIN_CLASS), 30.0, 0.2, program)
         if not main_window:
             fail("no window of class HUEMILL appeared")
         time.sleep(xsession.AFTER_INTRO)
         expect_children(wine, probe, ENGLISH, "in English")
+        expect_table(wine, probe)
+        expect_alert_after_copy(wine, probe, main_window[:2])
+        expect_keyboard_menu_on_first_entry(wine)
+        expect_link_takes_enter_and_opens(wine, opened)
         wine_e2e.click_at(main_window[:2], wine_e2e.CHINESE_BUTTON)
         expect_children(wine, probe, CHINESE, "after the Chinese button")
         program.terminate()

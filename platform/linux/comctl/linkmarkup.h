@@ -25,6 +25,7 @@ std::wstring shownLinkText(const std::vector<LinkPiece> &pieces);
 // The anchor with this index (0 for the first), or null.
 const LinkPiece *findAnchor(const std::vector<LinkPiece> &pieces, int index);
 
-// WM_NOTIFY NM_CLICK to the dialog for the anchor with this index of the
-// control's pieces; nothing when there is no such anchor.
-void notifyLinkClick(HWND dialog, HWND control, int controlId, const std::vector<LinkPiece> &pieces, int index);
+// WM_NOTIFY to the dialog for the anchor with this index of the control's
+// pieces: NM_CLICK for a click, NM_RETURN for Enter on the focused anchor;
+// nothing when there is no such anchor.
+void notifyLink(HWND dialog, HWND control, int controlId, const std::vector<LinkPiece> &pieces, int index, UINT code);

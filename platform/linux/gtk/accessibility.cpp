@@ -1,39 +1,83 @@
 // Accessibility on GTK 3: the client area's IAccessible, asked for with
-// WM_GETOBJECT, shown to ATK (and through at-spi2 to Orca) as children of the
-// drawing area's accessible, and NotifyWinEvent turned into ATK signals.
+// WM_GETOBJECT, shown to ATK (and through at-spi2 to Orca) as a tree of ATK
+// objects under the drawing area's accessible.
 //   [X] the drawing area is a GtkDrawingArea subclass whose accessible type (a
-//       GtkWidgetAccessible subclass) lists the IAccessible's children 1..N
-//   [X] children: name, description, role, states, AtkComponent extents and
-//       focus, AtkAction running the default action, AtkText holding the value
-//   [X] EVENT_OBJECT_FOCUS as focused state changes; SELECTIONADD and
-//       SELECTIONREMOVE as selected state changes; NAMECHANGE and
-//       DESCRIPTIONCHANGE as property changes; VALUECHANGE as visible data changes
-//   [ ] other events and object ids; hit testing through ATK (ref_accessible_at_point)
+//       GtkWidgetAccessible subclass) lists the IAccessible's children; children
+//       that are objects list theirs in turn
+//   [X] each node: name; the value (unless the name says it already) and the
+//       description together as its ATK description (Orca reads that after the
+//       name, and it reads an ATK text in place of the name); role, states,
+//       AtkComponent extents and focus, AtkAction running the default action
+//   [X] ROLE_SYSTEM_TABLE as AtkTable, its cells as AtkTableCell (accessibletable.cpp)
+//   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
+//       so Orca hears of the cell, not of a panel, whenever the window comes back
+//   [X] NotifyWinEvent as ATK signals (accessibleevents.cpp)
+//   [ ] hit testing through ATK (ref_accessible_at_point)
+#include "platform/linux/gtk/accessibility.h"
+
 #include <cstring>
 
-#include <gtk/gtk-a11y.h>
-
-#include "platform/linux/gtk/state.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
 
 // The client area's object for one call: asked for with WM_GETOBJECT, released at the end.
-struct ClientObject {
-    IAccessible *object = nullptr;
-    explicit ClientObject(HWND hwnd) {
-        LRESULT reference = findWindow(hwnd) ? SendMessageW(hwnd, WM_GETOBJECT, 0, OBJID_CLIENT) : 0;
-        void *found = nullptr;
-        if (reference > 0 && SUCCEEDED(ObjectFromLresult(reference, IID_IAccessible, 0, &found)))
-            object = static_cast<IAccessible *>(found);
-    }
-    ~ClientObject() {
-        if (object)
-            object->Release();
-    }
-    ClientObject(const ClientObject &) = delete;
-    ClientObject &operator=(const ClientObject &) = delete;
-};
+IAccessible *clientObject(HWND hwnd) {
+    LRESULT reference = findWindow(hwnd) ? SendMessageW(hwnd, WM_GETOBJECT, 0, OBJID_CLIENT) : 0;
+    void *found = nullptr;
+    if (reference > 0 && SUCCEEDED(ObjectFromLresult(reference, IID_IAccessible, 0, &found)))
+        return static_cast<IAccessible *>(found);
+    return nullptr;
+}
+
+}  // namespace
+
+IAccessible *childObject(IAccessible *parent, LONG id) {
+    IDispatch *dispatch = nullptr;
+    if (parent->get_accChild(childVariant(id), &dispatch) != S_OK || !dispatch)
+        return nullptr;
+    void *found = nullptr;
+    dispatch->QueryInterface(IID_IAccessible, &found);
+    dispatch->Release();
+    return static_cast<IAccessible *>(found);
+}
+
+namespace {
+
+gchar *utf8Of(BSTR text) {
+    return text ? g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text), SysStringLen(text), nullptr, nullptr,
+                                 nullptr)
+                : nullptr;
+}
+
+}  // namespace
+
+gchar *nodeText(const NodeTarget &target, TextProperty property) {
+    BSTR text = nullptr;
+    if (!target.object || (target.object->*property)(childVariant(target.id), &text) != S_OK || !text)
+        return nullptr;
+    gchar *converted = utf8Of(text);
+    SysFreeString(text);
+    return converted;
+}
+
+namespace {
+
+LONG nodeNumber(const NodeTarget &target, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, VARIANT *)) {
+    VARIANT result;
+    VariantInit(&result);
+    if (!target.object || (target.object->*property)(childVariant(target.id), &result) != S_OK || result.vt != VT_I4)
+        return 0;
+    return result.lVal;
+}
+
+const gchar *keepText(gchar **slot, gchar *text) {
+    g_free(*slot);
+    *slot = text;
+    return text;
+}
+
+}  // namespace
 
 VARIANT childVariant(LONG id) {
     VARIANT child;
@@ -43,93 +87,107 @@ VARIANT childVariant(LONG id) {
     return child;
 }
 
-// A text property as UTF-8 (g_free it); null when the child has none.
-typedef HRESULT (STDMETHODCALLTYPE IAccessible::*TextProperty)(VARIANT, BSTR *);
-
-gchar *childText(HWND hwnd, LONG id, TextProperty property) {
-    ClientObject client(hwnd);
-    BSTR text = nullptr;
-    if (!client.object || (client.object->*property)(childVariant(id), &text) != S_OK || !text)
-        return nullptr;
-    gchar *converted = g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text), SysStringLen(text), nullptr,
-                                      nullptr, nullptr);
-    SysFreeString(text);
-    return converted;
+// Down the path from the client area's object: every step but the last must be an object.
+NodeTarget::NodeTarget(HWND hwnd, const LONG *path, int depth) {
+    object = clientObject(hwnd);
+    for (int step = 0; object && step < depth; ++step) {
+        IAccessible *next = childObject(object, path[step]);
+        if (next) {
+            object->Release();
+            object = next;
+        } else if (step == depth - 1) {
+            id = path[step];
+        } else {
+            object->Release();
+            object = nullptr;
+        }
+    }
 }
 
-LONG childNumber(HWND hwnd, LONG id, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, VARIANT *)) {
-    ClientObject client(hwnd);
-    VARIANT result;
-    VariantInit(&result);
-    if (!client.object || (client.object->*property)(childVariant(id), &result) != S_OK || result.vt != VT_I4)
-        return 0;
-    return result.lVal;
+NodeTarget::NodeTarget(const SwatcheryNode *node) : NodeTarget(node ? node->hwnd : nullptr, node ? node->path : nullptr,
+                                                                node ? node->depth : 0) {}
+
+NodeTarget::NodeTarget(IAccessible *holder, LONG child) : object(holder), id(child) {
+    if (object)
+        object->AddRef();
 }
 
-}  // namespace
+NodeTarget::~NodeTarget() {
+    if (object)
+        object->Release();
+}
 
 // ---------------------------------------------------------------------------
-// One child: a button, a palette cell or a scheme swatch, known by its id.
+// One node: a button, the table, a row, a cell, a swatch or the alert.
 
-struct SwatcheryChild {
-    AtkObject parent;
-    HWND hwnd;
-    LONG id;
-    // The last texts handed out, kept because ATK returns them as const strings.
-    gchar *name;
-    gchar *description;
-    gchar *actionName;
-};
-struct SwatcheryChildClass {
-    AtkObjectClass parent;
-};
+static void nodeComponentInit(AtkComponentIface *iface);
+static void nodeActionInit(AtkActionIface *iface);
 
-static void childComponentInit(AtkComponentIface *iface);
-static void childActionInit(AtkActionIface *iface);
-static void childTextInit(AtkTextIface *iface);
+G_DEFINE_TYPE_WITH_CODE(SwatcheryNode, swatchery_node, ATK_TYPE_OBJECT,
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, nodeComponentInit)
+                            G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, nodeActionInit))
 
-G_DEFINE_TYPE_WITH_CODE(SwatcheryChild, swatchery_child, ATK_TYPE_OBJECT,
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, childComponentInit)
-                            G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, childActionInit)
-                                G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, childTextInit))
+SwatcheryNode *nodeOf(gpointer object) {
+    return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_node_get_type()) ? reinterpret_cast<SwatcheryNode *>(object)
+                                                                         : nullptr;
+}
+
+LONG nodeRole(const SwatcheryNode *node) {
+    return nodeNumber(NodeTarget(node), &IAccessible::get_accRole);
+}
 
 namespace {
 
-SwatcheryChild *childOf(gpointer object) {
-    return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_child_get_type())
-               ? reinterpret_cast<SwatcheryChild *>(object)
-               : nullptr;
+const gchar *nodeName(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    return node ? keepText(&node->name, nodeText(NodeTarget(node), &IAccessible::get_accName)) : nullptr;
 }
 
-const gchar *keepText(gchar **slot, gchar *text) {
-    g_free(*slot);
-    *slot = text;
-    return text;
-}
-
-const gchar *childName(AtkObject *object) {
-    SwatcheryChild *child = childOf(object);
-    return child ? keepText(&child->name, childText(child->hwnd, child->id, &IAccessible::get_accName)) : nullptr;
-}
-
-const gchar *childDescription(AtkObject *object) {
-    SwatcheryChild *child = childOf(object);
-    return child ? keepText(&child->description, childText(child->hwnd, child->id, &IAccessible::get_accDescription))
-                 : nullptr;
-}
-
-AtkRole childRole(AtkObject *object) {
-    SwatcheryChild *child = childOf(object);
-    switch (child ? childNumber(child->hwnd, child->id, &IAccessible::get_accRole) : 0) {
-    case ROLE_SYSTEM_PUSHBUTTON:
-        return ATK_ROLE_PUSH_BUTTON;
-    case ROLE_SYSTEM_CELL:
-        return ATK_ROLE_TABLE_CELL;
-    case ROLE_SYSTEM_STATICTEXT:
-        return ATK_ROLE_LABEL;
-    default:
-        return ATK_ROLE_UNKNOWN;
+// "#2196F3, Primary Shade": the value, then what describes it; a value the name
+// already says ("Primary Shade #2196F3") is not said twice.
+const gchar *nodeDescription(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    if (!node)
+        return nullptr;
+    NodeTarget target(node);
+    gchar *value = nodeText(target, &IAccessible::get_accValue);
+    gchar *name = value ? nodeText(target, &IAccessible::get_accName) : nullptr;
+    if (name && strstr(name, value)) {
+        g_free(value);
+        value = nullptr;
     }
+    g_free(name);
+    gchar *description = nodeText(target, &IAccessible::get_accDescription);
+    gchar *joined = value && description ? g_strconcat(value, ", ", description, nullptr)
+                                         : g_strdup(value ? value : description);
+    g_free(value);
+    g_free(description);
+    return keepText(&node->description, joined);
+}
+
+struct RoleMapping {
+    LONG msaa;
+    AtkRole atk;
+};
+
+const RoleMapping ROLE_MAPPINGS[] = {
+    {ROLE_SYSTEM_PUSHBUTTON, ATK_ROLE_PUSH_BUTTON},       {ROLE_SYSTEM_CELL, ATK_ROLE_TABLE_CELL},
+    {ROLE_SYSTEM_ROWHEADER, ATK_ROLE_ROW_HEADER},         {ROLE_SYSTEM_COLUMNHEADER, ATK_ROLE_COLUMN_HEADER},
+    {ROLE_SYSTEM_ROW, ATK_ROLE_TABLE_ROW},                {ROLE_SYSTEM_TABLE, ATK_ROLE_TABLE},
+    {ROLE_SYSTEM_STATICTEXT, ATK_ROLE_LABEL},             {ROLE_SYSTEM_ALERT, ATK_ROLE_NOTIFICATION},
+};
+
+AtkRole atkRoleOf(LONG msaa) {
+    for (const RoleMapping &mapping : ROLE_MAPPINGS) {
+        if (mapping.msaa == msaa)
+            return mapping.atk;
+    }
+    return ATK_ROLE_UNKNOWN;
+}
+
+AtkRole nodeAtkRole(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    return node ? atkRoleOf(nodeRole(node)) : ATK_ROLE_UNKNOWN;
 }
 
 struct StateMapping {
@@ -143,16 +201,21 @@ const StateMapping STATE_MAPPINGS[] = {
     {STATE_SYSTEM_PRESSED, ATK_STATE_PRESSED},       {STATE_SYSTEM_READONLY, ATK_STATE_READ_ONLY},
 };
 
-AtkStateSet *childStates(AtkObject *object) {
+AtkStateSet *nodeStates(AtkObject *object) {
     AtkStateSet *states = atk_state_set_new();
-    SwatcheryChild *child = childOf(object);
-    if (!child || !findWindow(child->hwnd)) {
+    SwatcheryNode *node = nodeOf(object);
+    NodeTarget target(node);
+    if (!target.object) {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    LONG msaa = childNumber(child->hwnd, child->id, &IAccessible::get_accState);
-    for (AtkStateType always : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_SHOWING})
-        atk_state_set_add_state(states, always);
+    LONG msaa = nodeNumber(target, &IAccessible::get_accState);
+    atk_state_set_add_state(states, ATK_STATE_ENABLED);
+    atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
+    if (!(msaa & STATE_SYSTEM_INVISIBLE)) {
+        atk_state_set_add_state(states, ATK_STATE_VISIBLE);
+        atk_state_set_add_state(states, ATK_STATE_SHOWING);
+    }
     for (const StateMapping &mapping : STATE_MAPPINGS) {
         if (msaa & mapping.msaa)
             atk_state_set_add_state(states, mapping.atk);
@@ -160,126 +223,122 @@ AtkStateSet *childStates(AtkObject *object) {
     return states;
 }
 
-gint childIndex(AtkObject *object) {
-    SwatcheryChild *child = childOf(object);
-    return child ? child->id - 1 : -1;
+gint nodeChildCount(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    NodeTarget target(node);
+    long count = 0;
+    if (!target.object || target.id != CHILDID_SELF || target.object->get_accChildCount(&count) != S_OK)
+        return 0;
+    return static_cast<gint>(count);
 }
 
-void childFinalize(GObject *object) {
-    SwatcheryChild *child = reinterpret_cast<SwatcheryChild *>(object);
-    g_free(child->name);
-    g_free(child->description);
-    g_free(child->actionName);
-    G_OBJECT_CLASS(swatchery_child_parent_class)->finalize(object);
+AtkObject *nodeChild(AtkObject *object, gint index) {
+    return index >= 0 && index < nodeChildCount(object) ? refNodeChild(object, index + 1) : nullptr;
+}
+
+gint nodeIndex(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    return node && node->depth > 0 ? node->path[node->depth - 1] - 1 : -1;
+}
+
+void nodeFinalize(GObject *object) {
+    SwatcheryNode *node = reinterpret_cast<SwatcheryNode *>(object);
+    g_hash_table_destroy(node->children);
+    g_free(node->name);
+    g_free(node->description);
+    g_free(node->actionName);
+    G_OBJECT_CLASS(swatchery_node_parent_class)->finalize(object);
 }
 
 // The IAccessible's screen rectangle, moved from the layer's idea of the client
 // origin onto the drawing area's extents as ATK reckons them.
-void childExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *height, AtkCoordType type) {
+void nodeExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *height, AtkCoordType type) {
     *x = *y = *width = *height = 0;
-    SwatcheryChild *child = childOf(component);
-    AtkObject *area = child ? atk_object_get_parent(ATK_OBJECT(child)) : nullptr;
-    ClientObject client(child ? child->hwnd : nullptr);
+    SwatcheryNode *node = nodeOf(component);
+    AtkObject *area = ATK_OBJECT(component);
+    while (area && nodeOf(area))
+        area = atk_object_get_parent(area);
+    NodeTarget target(node);
     long left = 0, top = 0, boxWidth = 0, boxHeight = 0;
-    if (!area || !client.object ||
-        client.object->accLocation(&left, &top, &boxWidth, &boxHeight, childVariant(child->id)) != S_OK)
+    if (!area || !target.object ||
+        target.object->accLocation(&left, &top, &boxWidth, &boxHeight, childVariant(target.id)) != S_OK)
         return;
     POINT origin = {0, 0};
-    ClientToScreen(child->hwnd, &origin);
+    ClientToScreen(node->hwnd, &origin);
     gint areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
-    if (type != ATK_XY_PARENT)
-        atk_component_get_extents(ATK_COMPONENT(area), &areaX, &areaY, &areaWidth, &areaHeight, type);
+    atk_component_get_extents(ATK_COMPONENT(area), &areaX, &areaY, &areaWidth, &areaHeight,
+                              type == ATK_XY_PARENT ? ATK_XY_WINDOW : type);
     *x = areaX + static_cast<gint>(left - origin.x);
     *y = areaY + static_cast<gint>(top - origin.y);
     *width = static_cast<gint>(boxWidth);
     *height = static_cast<gint>(boxHeight);
+    if (type == ATK_XY_PARENT) {
+        AtkObject *parent = atk_object_get_parent(ATK_OBJECT(component));
+        gint parentX = areaX, parentY = areaY, parentWidth = 0, parentHeight = 0;
+        if (nodeOf(parent))
+            atk_component_get_extents(ATK_COMPONENT(parent), &parentX, &parentY, &parentWidth, &parentHeight,
+                                      ATK_XY_WINDOW);
+        *x -= parentX;
+        *y -= parentY;
+    }
 }
 
-gboolean childGrabFocus(AtkComponent *component) {
-    SwatcheryChild *child = childOf(component);
-    ClientObject client(child ? child->hwnd : nullptr);
-    return client.object && client.object->accSelect(SELFLAG_TAKEFOCUS, childVariant(child->id)) == S_OK;
+gboolean nodeGrabFocus(AtkComponent *component) {
+    NodeTarget target(nodeOf(component));
+    return target.object && target.object->accSelect(SELFLAG_TAKEFOCUS, childVariant(target.id)) == S_OK;
 }
 
-gint childActionCount(AtkAction *action) {
-    SwatcheryChild *child = childOf(action);
-    gchar *name = child ? childText(child->hwnd, child->id, &IAccessible::get_accDefaultAction) : nullptr;
+gint nodeActionCount(AtkAction *action) {
+    gchar *name = nodeText(NodeTarget(nodeOf(action)), &IAccessible::get_accDefaultAction);
     g_free(name);
     return name ? 1 : 0;
 }
 
-const gchar *childActionName(AtkAction *action, gint index) {
-    SwatcheryChild *child = childOf(action);
-    if (!child || index != 0)
+const gchar *nodeActionName(AtkAction *action, gint index) {
+    SwatcheryNode *node = nodeOf(action);
+    if (!node || index != 0)
         return nullptr;
-    return keepText(&child->actionName, childText(child->hwnd, child->id, &IAccessible::get_accDefaultAction));
+    return keepText(&node->actionName, nodeText(NodeTarget(node), &IAccessible::get_accDefaultAction));
 }
 
-gboolean childDoAction(AtkAction *action, gint index) {
-    SwatcheryChild *child = childOf(action);
-    ClientObject client(child ? child->hwnd : nullptr);
-    return index == 0 && client.object && client.object->accDoDefaultAction(childVariant(child->id)) == S_OK;
-}
-
-// The value (a colour's HTML text) is the child's text.
-gchar *childValueText(AtkText *text, gint start, gint end) {
-    SwatcheryChild *child = childOf(text);
-    gchar *value = child ? childText(child->hwnd, child->id, &IAccessible::get_accValue) : nullptr;
-    glong length = value ? g_utf8_strlen(value, -1) : 0;
-    if (end < 0 || end > length)
-        end = static_cast<gint>(length);
-    start = CLAMP(start, 0, end);
-    gchar *part = value ? g_utf8_substring(value, start, end) : g_strdup("");
-    g_free(value);
-    return part;
-}
-
-gint childValueLength(AtkText *text) {
-    gchar *value = childValueText(text, 0, -1);
-    gint length = static_cast<gint>(g_utf8_strlen(value, -1));
-    g_free(value);
-    return length;
+gboolean nodeDoAction(AtkAction *action, gint index) {
+    NodeTarget target(nodeOf(action));
+    return index == 0 && target.object && target.object->accDoDefaultAction(childVariant(target.id)) == S_OK;
 }
 
 }  // namespace
 
-static void childComponentInit(AtkComponentIface *iface) {
-    iface->get_extents = childExtents;
-    iface->grab_focus = childGrabFocus;
+static void nodeComponentInit(AtkComponentIface *iface) {
+    iface->get_extents = nodeExtents;
+    iface->grab_focus = nodeGrabFocus;
 }
 
-static void childActionInit(AtkActionIface *iface) {
-    iface->get_n_actions = childActionCount;
-    iface->get_name = childActionName;
-    iface->get_localized_name = childActionName;
-    iface->do_action = childDoAction;
+static void nodeActionInit(AtkActionIface *iface) {
+    iface->get_n_actions = nodeActionCount;
+    iface->get_name = nodeActionName;
+    iface->get_localized_name = nodeActionName;
+    iface->do_action = nodeDoAction;
 }
 
-static void childTextInit(AtkTextIface *iface) {
-    iface->get_text = childValueText;
-    iface->get_character_count = childValueLength;
+static void swatchery_node_class_init(SwatcheryNodeClass *nodeClass) {
+    AtkObjectClass *atkClass = ATK_OBJECT_CLASS(nodeClass);
+    atkClass->get_name = nodeName;
+    atkClass->get_description = nodeDescription;
+    atkClass->get_role = nodeAtkRole;
+    atkClass->ref_state_set = nodeStates;
+    atkClass->get_n_children = nodeChildCount;
+    atkClass->ref_child = nodeChild;
+    atkClass->get_index_in_parent = nodeIndex;
+    G_OBJECT_CLASS(nodeClass)->finalize = nodeFinalize;
 }
 
-static void swatchery_child_class_init(SwatcheryChildClass *childClass) {
-    AtkObjectClass *atkClass = ATK_OBJECT_CLASS(childClass);
-    atkClass->get_name = childName;
-    atkClass->get_description = childDescription;
-    atkClass->get_role = childRole;
-    atkClass->ref_state_set = childStates;
-    atkClass->get_index_in_parent = childIndex;
-    G_OBJECT_CLASS(childClass)->finalize = childFinalize;
+static void swatchery_node_init(SwatcheryNode *node) {
+    node->children = g_hash_table_new_full(g_direct_hash, g_direct_equal, nullptr, g_object_unref);
 }
-
-static void swatchery_child_init(SwatcheryChild *) {}
 
 // ---------------------------------------------------------------------------
-// The drawing area's accessible: the children, made when first asked for and kept.
+// The drawing area's accessible: the client area's object itself.
 
-struct SwatcheryAreaAccessible {
-    GtkWidgetAccessible parent;
-    GHashTable *children;
-    LONG focusedId;
-};
 struct SwatcheryAreaAccessibleClass {
     GtkWidgetAccessibleClass parent;
 };
@@ -289,6 +348,8 @@ G_DEFINE_TYPE(SwatcheryAreaAccessible, swatchery_area_accessible, GTK_TYPE_WIDGE
 namespace {
 
 const char *HWND_KEY = "swatchery-hwnd";
+
+}  // namespace
 
 SwatcheryAreaAccessible *areaAccessibleOf(AtkObject *object) {
     return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_area_accessible_get_type())
@@ -301,29 +362,18 @@ HWND hwndOf(AtkObject *area) {
     return widget ? static_cast<HWND>(g_object_get_data(G_OBJECT(widget), HWND_KEY)) : nullptr;
 }
 
+namespace {
+
 gint areaChildCount(AtkObject *area) {
-    ClientObject client(hwndOf(area));
+    NodeTarget client(hwndOf(area), nullptr, 0);
     long count = 0;
     if (!client.object || client.object->get_accChildCount(&count) != S_OK)
         return 0;
     return static_cast<gint>(count);
 }
 
-// The child with id index + 1, with a reference for the caller.
 AtkObject *areaChild(AtkObject *area, gint index) {
-    SwatcheryAreaAccessible *self = areaAccessibleOf(area);
-    if (!self || index < 0 || index >= areaChildCount(area))
-        return nullptr;
-    gpointer key = GINT_TO_POINTER(index + 1);
-    auto *child = static_cast<SwatcheryChild *>(g_hash_table_lookup(self->children, key));
-    if (!child) {
-        child = static_cast<SwatcheryChild *>(g_object_new(swatchery_child_get_type(), nullptr));
-        child->hwnd = hwndOf(area);
-        child->id = index + 1;
-        atk_object_set_parent(ATK_OBJECT(child), area);
-        g_hash_table_insert(self->children, key, child);
-    }
-    return ATK_OBJECT(g_object_ref(child));
+    return index >= 0 && index < areaChildCount(area) ? refNodeChild(area, index + 1) : nullptr;
 }
 
 void areaFinalize(GObject *object) {
@@ -333,14 +383,74 @@ void areaFinalize(GObject *object) {
 
 }  // namespace
 
+// From the start the drawing area's focus is the focused child's.
+static void areaInitialize(AtkObject *area, gpointer widget) {
+    ATK_OBJECT_CLASS(swatchery_area_accessible_parent_class)->initialize(area, widget);
+    if (AtkObject *child = focusedNode(area))
+        holdFocus(area, child);
+}
+
 static void swatchery_area_accessible_class_init(SwatcheryAreaAccessibleClass *areaClass) {
     ATK_OBJECT_CLASS(areaClass)->get_n_children = areaChildCount;
     ATK_OBJECT_CLASS(areaClass)->ref_child = areaChild;
+    ATK_OBJECT_CLASS(areaClass)->initialize = areaInitialize;
     G_OBJECT_CLASS(areaClass)->finalize = areaFinalize;
 }
 
 static void swatchery_area_accessible_init(SwatcheryAreaAccessible *area) {
     area->children = g_hash_table_new_full(g_direct_hash, g_direct_equal, nullptr, g_object_unref);
+}
+
+namespace {
+
+// The type of a new node follows its role, so that only tables and cells carry
+// the table interfaces.
+GType nodeTypeFor(LONG role) {
+    switch (role) {
+    case ROLE_SYSTEM_TABLE:
+        return swatchery_table_get_type();
+    case ROLE_SYSTEM_CELL:
+    case ROLE_SYSTEM_ROWHEADER:
+    case ROLE_SYSTEM_COLUMNHEADER:
+        return swatchery_cell_get_type();
+    default:
+        return swatchery_node_get_type();
+    }
+}
+
+}  // namespace
+
+AtkObject *madeChild(AtkObject *parent, LONG id) {
+    SwatcheryNode *node = nodeOf(parent);
+    SwatcheryAreaAccessible *area = areaAccessibleOf(parent);
+    GHashTable *children = node ? node->children : area ? area->children : nullptr;
+    return children ? static_cast<AtkObject *>(g_hash_table_lookup(children, GINT_TO_POINTER(id))) : nullptr;
+}
+
+AtkObject *refNodeChild(AtkObject *parent, LONG id) {
+    if (AtkObject *made = madeChild(parent, id))
+        return ATK_OBJECT(g_object_ref(made));
+    SwatcheryNode *node = nodeOf(parent);
+    SwatcheryAreaAccessible *area = areaAccessibleOf(parent);
+    if ((!node && !area) || (node && node->depth >= NODE_PATH_CAPACITY))
+        return nullptr;
+    LONG path[NODE_PATH_CAPACITY] = {};
+    int depth = node ? node->depth : 0;
+    if (node)
+        memcpy(path, node->path, sizeof(LONG) * static_cast<size_t>(depth));
+    path[depth++] = id;
+    HWND hwnd = node ? node->hwnd : hwndOf(parent);
+    NodeTarget target(hwnd, path, depth);
+    if (!target.object)
+        return nullptr;
+    LONG role = nodeNumber(target, &IAccessible::get_accRole);
+    auto *child = static_cast<SwatcheryNode *>(g_object_new(nodeTypeFor(role), nullptr));
+    child->hwnd = hwnd;
+    memcpy(child->path, path, sizeof(path));
+    child->depth = depth;
+    atk_object_set_parent(ATK_OBJECT(child), parent);
+    g_hash_table_insert(node ? node->children : area->children, GINT_TO_POINTER(id), child);
+    return ATK_OBJECT(g_object_ref(child));
 }
 
 // ---------------------------------------------------------------------------
@@ -366,47 +476,4 @@ GtkWidget *createClientArea(HWND hwnd) {
     GtkWidget *area = GTK_WIDGET(g_object_new(swatchery_client_area_get_type(), nullptr));
     g_object_set_data(G_OBJECT(area), HWND_KEY, hwnd);
     return area;
-}
-
-namespace {
-
-void emitFocus(AtkObject *area, SwatcheryAreaAccessible *self, LONG id) {
-    gpointer previousKey = GINT_TO_POINTER(self->focusedId);
-    AtkObject *previous = static_cast<AtkObject *>(g_hash_table_lookup(self->children, previousKey));
-    if (previous && self->focusedId != id)
-        atk_object_notify_state_change(previous, ATK_STATE_FOCUSED, FALSE);
-    self->focusedId = id;
-    AtkObject *child = areaChild(area, id - 1);
-    if (!child)
-        return;
-    atk_object_notify_state_change(child, ATK_STATE_FOCUSED, TRUE);
-    g_object_unref(child);
-}
-
-}  // namespace
-
-void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId) {
-    GtkNativeWindow *native = nativeOf(window);
-    if (!native || !native->area || objectId != OBJID_CLIENT || childId <= 0)
-        return;
-    AtkObject *area = gtk_widget_get_accessible(native->area);
-    SwatcheryAreaAccessible *self = areaAccessibleOf(area);
-    if (!self)
-        return;
-    if (event == EVENT_OBJECT_FOCUS) {
-        emitFocus(area, self, childId);
-        return;
-    }
-    // Other events concern only children an assistive technology has already seen.
-    AtkObject *child = static_cast<AtkObject *>(g_hash_table_lookup(self->children, GINT_TO_POINTER(childId)));
-    if (!child)
-        return;
-    if (event == EVENT_OBJECT_SELECTIONADD || event == EVENT_OBJECT_SELECTIONREMOVE)
-        atk_object_notify_state_change(child, ATK_STATE_SELECTED, event == EVENT_OBJECT_SELECTIONADD);
-    else if (event == EVENT_OBJECT_NAMECHANGE)
-        g_object_notify(G_OBJECT(child), "accessible-name");
-    else if (event == EVENT_OBJECT_DESCRIPTIONCHANGE)
-        g_object_notify(G_OBJECT(child), "accessible-description");
-    else if (event == EVENT_OBJECT_VALUECHANGE)
-        g_signal_emit_by_name(child, "visible-data-changed");
 }

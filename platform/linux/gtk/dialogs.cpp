@@ -1,14 +1,19 @@
 // Dialogs on GTK 3: a GtkWindow, modal and transient for its owner, whose
 // client area is a GtkLayout holding one widget per control at its box.
 //   [X] caption (UTF-8), no resizing, dialog type hint, a frame that only moves and
-//       closes, placed where the records say
+//       closes, placed where the records say; a dialog to assistive technology
+//       (ATK_ROLE_DIALOG) described by its static texts and link lines (ATK description
+//       and described-by relations), which Orca reads with its title when it opens;
+//       each link named by its text
 //   [X] static text: a GtkLabel; buttons: a GtkButton, the default one drawn as such;
 //       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client
 //       area, showing whatever STM_SETIMAGE gives it
-//   [X] link controls: a GtkLabel with the anchors as links; a click posts the anchor's
-//       index to the control, and the label never opens the address itself
-//   [X] Escape and Enter go to the dialog manager as keys; the close button as a close
-//       request; Tab and Space stay GTK's (focus moves, the focused button presses)
+//   [X] link controls: a GtkLabel with the anchors as links to their addresses; a click
+//       posts the anchor's index to the control, and the label never opens the address
+//       itself; anchors that share one address are told apart by the first of them
+//   [X] Escape and Enter go to the dialog manager as keys, but Enter or Space on a
+//       focused link goes to its link control; the close button as a close request;
+//       Tab and Space stay GTK's otherwise (focus moves, the focused button presses)
 //   [X] the template font: its family as the layer's fonts map it, at 12 pixels (9 points)
 //   [ ] tab order follows the controls' places, not the template; no mnemonics;
 //       moving the dialog is not reported to its record
@@ -48,8 +53,8 @@ std::string escaped(const std::wstring &text) {
     return result;
 }
 
-// Each anchor's href is its index, so two anchors to one address stay apart;
-// the address itself is the tooltip.
+// Each anchor links to its address, which screen readers report; one without
+// an address links to its index.
 std::string pangoMarkupOf(const std::vector<LinkPiece> &pieces) {
     std::string markup;
     int index = 0;
@@ -58,10 +63,29 @@ std::string pangoMarkupOf(const std::vector<LinkPiece> &pieces) {
             markup += escaped(piece.text);
             continue;
         }
-        markup += "<a href=\"" + std::to_string(index++) + "\" title=\"" + escaped(piece.url) + "\">";
-        markup += escaped(piece.text) + "</a>";
+        std::string target = piece.url.empty() ? std::to_string(index) : escaped(piece.url);
+        markup += "<a href=\"" + target + "\">" + escaped(piece.text) + "</a>";
+        ++index;
     }
     return markup;
+}
+
+// The anchor a link of the label stands for: the first with its address, or the index it links to.
+int anchorIndexOf(HWND control, const gchar *uri) {
+    const DialogControl *link = uri ? findDialogControl(control, nullptr) : nullptr;
+    if (!link)
+        return -1;
+    int index = 0;
+    for (const LinkPiece &piece : link->pieces) {
+        if (!piece.anchor)
+            continue;
+        if (!piece.url.empty() && utf8FromWide(piece.url) == uri)
+            return index;
+        ++index;
+    }
+    gchar *end = nullptr;
+    guint64 number = g_ascii_strtoull(uri, &end, 10);
+    return end && end != uri && *end == '\0' && number < static_cast<guint64>(index) ? static_cast<int>(number) : -1;
 }
 
 std::wstring textOf(const DialogControl &control) {
@@ -80,11 +104,24 @@ void buttonClicked(GtkButton *, gpointer data) {
 }
 
 gboolean linkActivated(GtkLabel *, const gchar *uri, gpointer data) {
-    gchar *end = nullptr;
-    guint64 index = g_ascii_strtoull(uri, &end, 10);
-    if (end && end != uri && *end == '\0')
-        PostMessageW(static_cast<HWND>(data), LAYER_LM_ACTIVATE, static_cast<WPARAM>(index), 0);
+    HWND control = static_cast<HWND>(data);
+    int index = anchorIndexOf(control, uri);
+    if (index >= 0)
+        PostMessageW(control, LAYER_LM_ACTIVATE, static_cast<WPARAM>(index), 0);
     return TRUE;
+}
+
+// GTK's link objects have no names of their own, and GTK makes them afresh now
+// and then: each gets its anchor's text as it is added.
+void linkAdded(AtkObject *, guint index, AtkObject *link, gpointer data) {
+    const DialogControl *control = findDialogControl(static_cast<HWND>(data), nullptr);
+    const LinkPiece *anchor = control && link ? findAnchor(control->pieces, static_cast<int>(index)) : nullptr;
+    if (anchor)
+        atk_object_set_name(link, utf8FromWide(anchor->text).c_str());
+}
+
+void setLinkMarkup(GtkWidget *label, const DialogControl &control) {
+    gtk_label_set_markup(GTK_LABEL(label), pangoMarkupOf(control.pieces).c_str());
 }
 
 GtkWidget *makeLabel(const DialogControl &control) {
@@ -92,7 +129,9 @@ GtkWidget *makeLabel(const DialogControl &control) {
     gtk_label_set_xalign(GTK_LABEL(label), 0);
     gtk_label_set_yalign(GTK_LABEL(label), 0);
     if (control.kind == DialogControlKind::Link) {
-        gtk_label_set_markup(GTK_LABEL(label), pangoMarkupOf(control.pieces).c_str());
+        g_signal_connect(gtk_widget_get_accessible(label), "children-changed::add", G_CALLBACK(linkAdded),
+                         handleData(control.handle));
+        setLinkMarkup(label, control);
         gtk_label_set_track_visited_links(GTK_LABEL(label), FALSE);
         g_signal_connect(label, "activate-link", G_CALLBACK(linkActivated), handleData(control.handle));
     } else {
@@ -140,8 +179,28 @@ gboolean closeRequested(GtkWidget *, GdkEvent *, gpointer data) {
     return TRUE;
 }
 
+// The link control whose focused anchor Enter or Space activates, if the focus is on one.
+bool pressedOnLink(GtkWidget *top, const GdkEventKey *event, gpointer data) {
+    bool activating = event->keyval == GDK_KEY_Return || event->keyval == GDK_KEY_KP_Enter ||
+                      event->keyval == GDK_KEY_space;
+    GtkWidget *focus = activating ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    DialogRecord *dialog = focus ? findDialog(static_cast<HWND>(data)) : nullptr;
+    for (DialogControl *control = dialog ? dialog->controls.data() : nullptr;
+         dialog && control != dialog->controls.data() + dialog->controls.size(); ++control) {
+        if (control->kind != DialogControlKind::Link || widgetOf(control) != focus)
+            continue;
+        int index = anchorIndexOf(control->handle, gtk_label_get_current_uri(GTK_LABEL(focus)));
+        if (index >= 0 && event->type == GDK_KEY_PRESS)
+            PostMessageW(control->handle, LAYER_LM_RETURN, static_cast<WPARAM>(index), 0);
+        return index >= 0;
+    }
+    return false;
+}
+
 // Escape and Enter belong to the dialog manager; every other key stays GTK's.
-gboolean keyEvent(GtkWidget *, GdkEventKey *event, gpointer data) {
+gboolean keyEvent(GtkWidget *top, GdkEventKey *event, gpointer data) {
+    if (pressedOnLink(top, event, data))
+        return TRUE;
     UINT key = 0;
     WCHAR character = 0;
     if (event->keyval == GDK_KEY_Escape) {
@@ -166,6 +225,31 @@ GtkWindow *ownerWindow(HWND owner) {
     return native ? GTK_WINDOW(native->window) : nullptr;
 }
 
+// What the dialog says besides its controls' own work: its static texts and link
+// lines, in template order, as its description, each related to it. Orca reads a
+// dialog's description when it opens; without the relations it would read only
+// the lines of three words or more.
+void describeDialog(DialogRecord *dialog) {
+    GtkDialogNative *native = nativeOf(dialog);
+    if (!native)
+        return;
+    AtkObject *accessible = gtk_widget_get_accessible(native->window);
+    std::string description;
+    for (DialogControl &control : dialog->controls) {
+        GtkWidget *widget = widgetOf(&control);
+        if (!widget || (control.kind != DialogControlKind::Text && control.kind != DialogControlKind::Link))
+            continue;
+        std::wstring text = control.kind == DialogControlKind::Link ? shownLinkText(control.pieces) : textOf(control);
+        if (text.empty())
+            continue;
+        description += (description.empty() ? "" : ". ") + utf8FromWide(text);
+        AtkObject *line = gtk_widget_get_accessible(widget);
+        atk_object_add_relationship(accessible, ATK_RELATION_DESCRIBED_BY, line);
+        atk_object_add_relationship(line, ATK_RELATION_DESCRIPTION_FOR, accessible);
+    }
+    atk_object_set_description(accessible, description.c_str());
+}
+
 void createDialog(DialogRecord *dialog) {
     const WindowRecord *window = findWindow(dialog->handle);
     if (!window)
@@ -178,6 +262,7 @@ void createDialog(DialogRecord *dialog) {
     gtk_window_set_title(top, utf8FromWide(window->title).c_str());
     gtk_window_set_resizable(top, FALSE);
     gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_DIALOG);
+    atk_object_set_role(gtk_widget_get_accessible(native->window), ATK_ROLE_DIALOG);
     native->layout = gtk_layout_new(nullptr, nullptr);
     gtk_widget_set_size_request(native->layout, dialog->clientWidth, dialog->clientHeight);
     gtk_container_add(GTK_CONTAINER(native->window), native->layout);
@@ -186,6 +271,7 @@ void createDialog(DialogRecord *dialog) {
     dialog->native = native;
     for (DialogControl &control : dialog->controls)
         placeControl(native, control);
+    describeDialog(dialog);
     gpointer data = handleData(dialog->handle);
     g_signal_connect(native->window, "delete-event", G_CALLBACK(closeRequested), data);
     g_signal_connect(native->window, "key-press-event", G_CALLBACK(keyEvent), data);
@@ -217,8 +303,11 @@ void destroyDialog(DialogRecord *dialog) {
         return;
     dialog->native = nullptr;
     for (DialogControl &control : dialog->controls) {
-        if (GtkWidget *widget = widgetOf(&control))
+        GtkWidget *widget = widgetOf(&control);
+        if (widget)
             g_signal_handlers_disconnect_by_data(widget, handleData(control.handle));
+        if (widget && control.kind == DialogControlKind::Link)
+            g_signal_handlers_disconnect_by_data(gtk_widget_get_accessible(widget), handleData(control.handle));
         control.native = nullptr;
     }
     g_signal_handlers_disconnect_by_data(native->window, handleData(dialog->handle));
@@ -234,7 +323,7 @@ void captionChanged(DialogRecord *dialog) {
         gtk_window_set_title(GTK_WINDOW(native->window), utf8FromWide(window->title).c_str());
 }
 
-void controlChanged(DialogRecord *, DialogControl *control) {
+void controlChanged(DialogRecord *dialog, DialogControl *control) {
     GtkWidget *widget = widgetOf(control);
     if (!widget)
         return;
@@ -243,7 +332,7 @@ void controlChanged(DialogRecord *, DialogControl *control) {
         gtk_button_set_label(GTK_BUTTON(widget), utf8FromWide(textOf(*control)).c_str());
         break;
     case DialogControlKind::Link:
-        gtk_label_set_markup(GTK_LABEL(widget), pangoMarkupOf(control->pieces).c_str());
+        setLinkMarkup(widget, *control);
         break;
     case DialogControlKind::Text:
         gtk_label_set_text(GTK_LABEL(widget), utf8FromWide(textOf(*control)).c_str());
@@ -254,6 +343,7 @@ void controlChanged(DialogRecord *, DialogControl *control) {
     default:
         break;
     }
+    describeDialog(dialog);
 }
 
 }  // namespace

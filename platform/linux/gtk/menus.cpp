@@ -12,6 +12,9 @@
 //   [X] top-left corner at the screen point, anchored to the owner's client area
 //       (the whole screen while the owner is not shown); GTK keeps it on screen
 //   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses
+//   [X] a menu opened with an item highlighted (keyboard-opened) starts on it, and is
+//       named for assistive technology after the owner's focused accessible object
+//       (its name and value: "Blue 500 #2196F3"), the object whose context it is
 //   [X] the nested loop dispatches every queued message (the owner's timers and
 //       paints go on); WM_QUIT or the owner's destruction dismisses the menu
 //   [ ] other alignments and animations of TrackPopupMenu's flags
@@ -221,7 +224,20 @@ bool runMenuLoop(GtkWidget *widget, const MenuRun &run, HWND owner) {
     return true;
 }
 
-UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner) {
+// The kept menu carries the name of the last keyboard-opened one until it is renamed.
+void nameMenu(GtkWidget *widget, bool byKeyboard, HWND owner) {
+    gchar *name = byKeyboard ? focusedAccessibleLabel(owner) : nullptr;
+    atk_object_set_name(gtk_widget_get_accessible(widget), name ? name : "");
+    g_free(name);
+}
+
+void highlight(GtkWidget *widget, int index) {
+    const std::vector<GtkWidget *> &entries = reusedMenu().entries;
+    if (index >= 0 && index < static_cast<int>(entries.size()))
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(widget), entries[static_cast<size_t>(index)]);
+}
+
+UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner, int highlighted) {
     if (menu.items.empty())
         return 0;
     MenuRun run;
@@ -233,7 +249,9 @@ UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner)
         return 0;
     GtkWidget *widget = prepareGtkMenu(menu);
     reusedMenu().run = &run;
+    nameMenu(widget, highlighted >= 0, ownerHandle);
     popUp(widget, x, y, owner);
+    highlight(widget, highlighted);
     if (!runMenuLoop(widget, run, ownerHandle)) {
         gtk_menu_shell_cancel(GTK_MENU_SHELL(widget));
         run.chosen = 0;

@@ -60,7 +60,11 @@ DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);
 bool gtkCursorPosition(POINT *point);
-// Accessibility (accessibility.cpp): the client area, a drawing area whose
-// accessible shows the window's IAccessible to ATK, and NotifyWinEvent.
+// Accessibility: the client area, a drawing area whose accessible shows the
+// window's IAccessible to ATK (accessibility.cpp), and NotifyWinEvent
+// (accessibleevents.cpp).
 GtkWidget *createClientArea(HWND hwnd);
 void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
+// "Blue 500 #2196F3": the name and value of the object that has the focus in a
+// window's client area (g_free it); null when there is none.
+gchar *focusedAccessibleLabel(HWND hwnd);

@@ -15,6 +15,7 @@
 //   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical;
 //       a picture the X server refuses is made in the program's memory instead
 //   [X] the class icons (large and small) as the window's icon list
+//   [X] the window activated (focus-in): WM_SETFOCUS
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
 #include <string>
 
@@ -244,6 +245,14 @@ void setIcons(GtkWindow *top, const WindowRecord &window) {
     g_list_free(icons);
 }
 
+// After GTK's own handling, so that assistive technology hears of the window
+// and the drawing area first and of the element the program focuses last.
+gboolean focusGained(GtkWidget *, GdkEventFocus *, gpointer data) {
+    if (WindowRecord *window = windowOfData(data))
+        deliverFocus(window);
+    return FALSE;
+}
+
 void connectWindowSignals(GtkNativeWindow *native, HWND hwnd) {
     gpointer data = handleData(hwnd);
     g_signal_connect(native->area, "draw", G_CALLBACK(drawPicture), data);
@@ -252,6 +261,7 @@ void connectWindowSignals(GtkNativeWindow *native, HWND hwnd) {
     g_signal_connect(native->window, "configure-event", G_CALLBACK(windowConfigured), data);
     g_signal_connect(native->window, "delete-event", G_CALLBACK(deleteRequested), data);
     g_signal_connect(native->window, "window-state-event", G_CALLBACK(stateChanged), data);
+    g_signal_connect_after(native->window, "focus-in-event", G_CALLBACK(focusGained), data);
     connectInputSignals(native->window, native->area, hwnd);
 }
 

@@ -23,6 +23,8 @@ struct OffscreenShownMenu {
     // The point it was shown at, in screen coordinates, and its owner.
     POINT point;
     HWND owner;
+    // The item it opened highlighted on, -1 for none.
+    int highlighted;
 };
 // Every menu shown since the reset, in order.
 const std::vector<OffscreenShownMenu> &offscreenShownMenus();

@@ -43,3 +43,6 @@ std::wstring offscreenShownText(HWND control);
 // there is no such button or anchor.
 bool offscreenPressButton(HWND dialog, int id);
 bool offscreenClickLink(HWND dialog, int id, int anchorIndex);
+// The user presses Enter while the anchor with this index of a link control
+// has the focus; false when there is no such anchor.
+bool offscreenPressEnterOnLink(HWND dialog, int id, int anchorIndex);

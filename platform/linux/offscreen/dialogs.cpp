@@ -2,7 +2,8 @@
 // read and drive through dialogcontrol.h.
 //   [X] shown: runs the action a test set for the next dialog, from inside its loop
 //   [X] caption and control texts: kept in the shared records only
-//   [X] button presses and link clicks take the native backend's road (posted to the control)
+//   [X] button presses, link clicks and Enter on a link take the native backend's road
+//       (posted to the control)
 //   [ ] pixels: the dialog has no client picture; mouse input on it hits no control
 #include "platform/linux/offscreen/dialogcontrol.h"
 
@@ -100,10 +101,22 @@ bool offscreenPressButton(HWND dialog, int id) {
     return PostMessageW(button, LAYER_BM_CLICK, 0, 0) != FALSE;
 }
 
-bool offscreenClickLink(HWND dialog, int id, int anchorIndex) {
+namespace {
+
+bool postToAnchor(HWND dialog, int id, int anchorIndex, UINT message) {
     HWND link = GetDlgItem(dialog, id);
     const DialogControl *control = controlOf(link);
     if (!control || control->kind != DialogControlKind::Link || !findAnchor(control->pieces, anchorIndex))
         return false;
-    return PostMessageW(link, LAYER_LM_ACTIVATE, static_cast<WPARAM>(anchorIndex), 0) != FALSE;
+    return PostMessageW(link, message, static_cast<WPARAM>(anchorIndex), 0) != FALSE;
+}
+
+}  // namespace
+
+bool offscreenClickLink(HWND dialog, int id, int anchorIndex) {
+    return postToAnchor(dialog, id, anchorIndex, LAYER_LM_ACTIVATE);
+}
+
+bool offscreenPressEnterOnLink(HWND dialog, int id, int anchorIndex) {
+    return postToAnchor(dialog, id, anchorIndex, LAYER_LM_RETURN);
 }

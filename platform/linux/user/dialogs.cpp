@@ -5,13 +5,15 @@
 //       loop until EndDialog, whose result it returns; -1 without a template or a
 //       dialog service, 0 for an owner that is no window
 //   [X] the nested loop dispatches every other window's timers and paints; the
-//       owner gets no mouse or key input and no close request meanwhile (disabled);
+//       owner gets no mouse or key input, no close request and no focus meanwhile (disabled);
 //       WM_QUIT ends the dialog and is posted again for the outer loop
 //   [X] keys: Escape sends WM_COMMAND IDCANCEL, Enter the default button's id
 //       (BN_CLICKED with the button in lParam); the close button: WM_CLOSE, which
 //       the default handling turns into IDCANCEL
 //   [X] controls: a button sends WM_COMMAND (id, BN_CLICKED) with its handle; a link
-//       control's anchor sends WM_NOTIFY NM_CLICK (comctl/linknotify.cpp)
+//       control's anchor sends WM_NOTIFY NM_CLICK when clicked and NM_RETURN for Enter
+//       while it has the focus (comctl/linknotify.cpp), unless the control has
+//       LWS_IGNORERETURN: then Enter is the dialog's, for the default button
 //   [X] STM_SETIMAGE and STM_GETIMAGE IMAGE_BITMAP on an SS_BITMAP picture: the control
 //       deletes the bitmap it loaded from the template when it goes, unless STM_SETIMAGE
 //       has replaced it; what STM_SETIMAGE gives or hands back, the sender deletes
@@ -51,6 +53,18 @@ void sendButtonCommand(HWND dialog, int id, HWND button) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, LAYER_BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
+// Enter without a control that takes it: the default button's command.
+void pressDefaultButton(const DialogRecord &dialog) {
+    HWND hwnd = dialog.handle;
+    for (const DialogControl &control : dialog.controls) {
+        if (control.defaultButton) {
+            sendButtonCommand(hwnd, control.id, control.handle);
+            return;
+        }
+    }
+    sendButtonCommand(hwnd, IDOK, GetDlgItem(hwnd, IDOK));
+}
+
 // Escape and Enter on the dialog or a control, as the dialog manager reads them.
 bool takeDialogKey(DialogRecord &dialog, const MSG &msg) {
     if (msg.message != WM_KEYDOWN || (msg.wParam != VK_ESCAPE && msg.wParam != VK_RETURN))
@@ -59,17 +73,10 @@ bool takeDialogKey(DialogRecord &dialog, const MSG &msg) {
     if (msg.hwnd != dialog.handle && !(findDialogControl(msg.hwnd, &target) && target == &dialog))
         return false;
     HWND hwnd = dialog.handle;
-    if (msg.wParam == VK_ESCAPE) {
+    if (msg.wParam == VK_ESCAPE)
         sendButtonCommand(hwnd, IDCANCEL, GetDlgItem(hwnd, IDCANCEL));
-        return true;
-    }
-    for (const DialogControl &control : dialog.controls) {
-        if (control.defaultButton) {
-            sendButtonCommand(hwnd, control.id, control.handle);
-            return true;
-        }
-    }
-    sendButtonCommand(hwnd, IDOK, GetDlgItem(hwnd, IDOK));
+    else
+        pressDefaultButton(dialog);
     return true;
 }
 
@@ -79,7 +86,7 @@ bool blockedByModality(const DialogRecord &dialog, const MSG &msg) {
         return false;
     return (msg.message >= LAYER_WM_KEYFIRST && msg.message <= LAYER_WM_KEYLAST) ||
            (msg.message >= LAYER_WM_MOUSEFIRST && msg.message <= LAYER_WM_MOUSELAST) ||
-           msg.message == WM_SYSCOMMAND;
+           msg.message == WM_SYSCOMMAND || msg.message == WM_SETFOCUS;
 }
 
 void runModalLoop(HWND hwnd) {
@@ -204,7 +211,15 @@ LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     case LAYER_LM_ACTIVATE:
         if (control && control->kind == DialogControlKind::Link)
-            notifyLinkClick(dialog->handle, hwnd, control->id, control->pieces, static_cast<int>(wParam));
+            notifyLink(dialog->handle, hwnd, control->id, control->pieces, static_cast<int>(wParam), NM_CLICK);
+        return 0;
+    case LAYER_LM_RETURN:
+        if (!control || control->kind != DialogControlKind::Link)
+            return 0;
+        if (GetWindowLongW(hwnd, GWL_STYLE) & LWS_IGNORERETURN)
+            pressDefaultButton(*dialog);
+        else
+            notifyLink(dialog->handle, hwnd, control->id, control->pieces, static_cast<int>(wParam), NM_RETURN);
         return 0;
     case WM_SETTEXT:
         return onControlText(hwnd, lParam);

@@ -14,12 +14,13 @@
 enum class DialogControlKind { Text, Button, Picture, Link };
 
 // Messages a control's procedure takes from the backends: a button pressed
-// (BM_CLICK's number) and an anchor of a link control clicked (wParam: the
-// anchor's index), in the class-private range where Windows keeps the link
-// control's own messages.
+// (BM_CLICK's number), an anchor of a link control clicked, and Enter pressed on
+// a link control's focused anchor (wParam: the anchor's index), in the
+// class-private range where Windows keeps the link control's own messages.
 enum {
     LAYER_BM_CLICK = 0x00F5,
     LAYER_LM_ACTIVATE = 0x0400 + 0x03F0,
+    LAYER_LM_RETURN = 0x0400 + 0x03F1,
     LAYER_BN_CLICKED = 0,
     LAYER_STM_GETIMAGE = 0x0173,
 };

@@ -9,6 +9,9 @@
 //       the key message last taken from the queue was made, like the thread's key state
 //   [ ] GetKeyState for other keys and the toggled bit: always 0
 //   [X] the close button: WM_SYSCOMMAND SC_CLOSE, posted
+//   [X] the window gaining the keyboard focus: WM_SETFOCUS, posted (a window
+//       disabled by a modal dialog never gets it)
+//   [ ] WM_KILLFOCUS, the previous window's handle in WM_SETFOCUS's wParam
 //   [X] moves and resizes by the user: through WM_GETMINMAXINFO and WM_WINDOWPOSCHANGING
 //   [ ] WM_MOUSEMOVE, the middle button, the wheel, WM_LBUTTONDBLCLK for CS_DBLCLKS
 //   [ ] scan codes, the extended-key bit and the repeat bit in the key messages' lParam
@@ -74,6 +77,10 @@ SHORT GetKeyState(int virtualKey) {
                 (virtualKey == VK_CONTROL && (held & LAYER_HELD_CONTROL)) ||
                 (virtualKey == VK_MENU && (held & LAYER_HELD_ALT));
     return down ? static_cast<SHORT>(0x8000) : 0;
+}
+
+void deliverFocus(WindowRecord *window) {
+    PostMessageW(window->handle, WM_SETFOCUS, 0, 0);
 }
 
 void deliverCloseRequest(WindowRecord *window) {

@@ -6,6 +6,10 @@
 //       it posts WM_COMMAND with the id to the owner and returns TRUE
 //   [X] either mouse button picks an item (TPM_RIGHTBUTTON); Escape or a click
 //       elsewhere dismisses
+//   [X] Down and Up key messages already in the thread's queue when the menu opens
+//       are the menu's, as in the system's menu loop: they move the highlight (a
+//       Down posted before TrackPopupMenu opens it on its first item); key releases
+//       before them are used up too
 //   [ ] other alignment flags, TPM_LEFTBUTTON's left-only picking, TPM_NONOTIFY,
 //       the exclusion rectangle; one menu at a time (a nested TrackPopupMenu fails)
 //   [ ] MF_POPUP submenus, MF_BITMAP, MF_OWNERDRAW, MF_GRAYED, MF_CHECKED: refused
@@ -33,6 +37,40 @@ MenuLayer &menuLayer() {
 
 const MenuBackend *menuBackend() {
     return backend().menus;
+}
+
+bool selectable(const MenuRecord &menu, int index) {
+    return index >= 0 && index < static_cast<int>(menu.items.size()) && !menu.items[index].separator;
+}
+
+// The next item that is no separator, going round; -1 with none.
+int stepHighlight(const MenuRecord &menu, int from, int step) {
+    int count = static_cast<int>(menu.items.size());
+    int index = from < 0 ? (step > 0 ? -1 : count) : from;
+    for (int tries = 0; tries < count; ++tries) {
+        index = (index + step + count) % count;
+        if (selectable(menu, index))
+            return index;
+    }
+    return -1;
+}
+
+bool menuKey(const MSG &msg) {
+    bool released = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+    return released || (msg.message == WM_KEYDOWN && (msg.wParam == VK_DOWN || msg.wParam == VK_UP));
+}
+
+// Takes the key messages at the front of the queue that the menu uses up: Down
+// and Up, and releases of keys (those of the keys that opened it among them).
+int takeQueuedHighlight(const MenuRecord &menu) {
+    int highlighted = -1;
+    MSG msg = {};
+    while (PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_NOREMOVE) && menuKey(msg)) {
+        PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_REMOVE);
+        if (msg.message == WM_KEYDOWN)
+            highlighted = stepHighlight(menu, highlighted, msg.wParam == VK_DOWN ? 1 : -1);
+    }
+    return highlighted;
 }
 
 }  // namespace
@@ -90,7 +128,8 @@ BOOL TrackPopupMenu(HMENU handle, UINT flags, int x, int y, int, HWND owner, con
     layer.tracking = true;
     // The record may not change while it is shown: the backend works on a copy.
     MenuRecord copy = *menu;
-    UINT_PTR chosen = shown->track(copy, x, y, window);
+    int highlighted = takeQueuedHighlight(copy);
+    UINT_PTR chosen = shown->track(copy, x, y, window, highlighted);
     layer.tracking = false;
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(chosen);

@@ -24,9 +24,10 @@ struct MenuRecord {
 struct MenuBackend {
     // Shows the menu with its top-left corner at a screen point and returns
     // once the user has picked an item (its id) or dismissed the menu (0).
-    // Backends with a display run a nested message loop meanwhile, so the
-    // owner's timers and paints go on.
-    UINT_PTR (*track)(const MenuRecord &menu, int x, int y, WindowRecord *owner);
+    // highlighted: the index of the item that opens highlighted (keyboard
+    // mode), or -1 for none. Backends with a display run a nested message loop
+    // meanwhile, so the owner's timers and paints go on.
+    UINT_PTR (*track)(const MenuRecord &menu, int x, int y, WindowRecord *owner, int highlighted);
 };
 
 extern const MenuBackend gtkMenuBackend;

@@ -205,5 +205,7 @@ void deliverMouseButton(WindowRecord *window, UINT message, int x, int y, WPARAM
 void deliverKey(WindowRecord *window, UINT virtualKey, WCHAR character, bool alt, bool control, bool down,
                 bool shift = false);
 void deliverCloseRequest(WindowRecord *window);
+// The window got the keyboard focus (its top-level window was activated).
+void deliverFocus(WindowRecord *window);
 void deliverMove(WindowRecord *window, int x, int y);
 void deliverResize(WindowRecord *window, int outerWidth, int outerHeight);

@@ -1,0 +1,21 @@
+// Confirmations for screen-reader users: after a pick, a random scheme, a copy
+// or a language switch, a short text in the current language, made from the
+// texts the screen shows, read out through the client area's alert.
+#pragma once
+
+#include "platform/win32.h"
+
+struct MainWindow;
+struct ScreenElement;
+
+// After a pick of the cell: the primary and/or the accent it made, each with
+// its cell and colour ("Primary Shade Blue 500 #2196F3").
+void announcePick(MainWindow &window, const ScreenElement *picked);
+// After a random scheme: the new primary and accent.
+void announceRandomScheme(MainWindow &window);
+// After a copy: what went onto the clipboard ("Copied #2196F3").
+void announceCopy(MainWindow &window, const WCHAR *copied);
+// After the scheme report was copied: each scheme colour with its caption.
+void announceSchemeCopy(MainWindow &window);
+// After a language switch: the new language's own name.
+void announceLanguage(MainWindow &window);
