@@ -25,7 +25,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
-from wine_e2e import MAIN_CLASS, SKIPPED, Wine, fail, wait_for, xsession  # noqa: E402
+from wine_e2e import MAIN_CLASS, fail, wait_for, xsession  # noqa: E402
 
 ROLE_ALERT = 0x08
 ROLE_TABLE = 0x18
@@ -151,33 +151,25 @@ def expect_link_takes_enter_and_opens(wine, opened):
         fail("a click on the publisher link of the About box opened nothing")
 
 
+def run_checks(wine, program_binary, probe, prefix):
+    opened = browser(wine, os.path.join(prefix, "test-browser"))
+    program = wine.start(program_binary)
+    main_window = wine_e2e.wait_for_main_window(wine, program)
+    time.sleep(xsession.AFTER_INTRO)
+    expect_children(wine, probe, ENGLISH, "in English")
+    expect_table(wine, probe)
+    expect_alert_after_copy(wine, probe, main_window[:2])
+    expect_keyboard_menu_on_first_entry(wine)
+    expect_link_takes_enter_and_opens(wine, opened)
+    wine_e2e.click_at(main_window[:2], wine_e2e.CHINESE_BUTTON)
+    expect_children(wine, probe, CHINESE, "after the Chinese button")
+    program.terminate()
+
+
 def main():
     program_binary, window_probe, probe, prefix = sys.argv[1:5]
-    if not os.path.exists(program_binary):
-        print(f"{program_binary} is not built: cmake --preset windows-x64 && cmake --build --preset windows-x64")
-        sys.exit(SKIPPED)
-    xsession.run_in_own_server(always=True)
-    wine = Wine(prefix, window_probe)
-    try:
-        wine.create(os.path.join(os.path.dirname(os.path.abspath(wine_e2e.__file__)), "window_metrics.reg"))
-        opened = browser(wine, os.path.join(prefix, "test-browser"))
-        program = wine.start(program_binary)
-        main_window = wait_for(lambda: wine.window(MAIN_CLASS), 30.0, 0.2, program)
-        if not main_window:
-            fail("no window of class HUEMILL appeared")
-        time.sleep(xsession.AFTER_INTRO)
-        expect_children(wine, probe, ENGLISH, "in English")
-        expect_table(wine, probe)
-        expect_alert_after_copy(wine, probe, main_window[:2])
-        expect_keyboard_menu_on_first_entry(wine)
-        expect_link_takes_enter_and_opens(wine, opened)
-        wine_e2e.click_at(main_window[:2], wine_e2e.CHINESE_BUTTON)
-        expect_children(wine, probe, CHINESE, "after the Chinese button")
-        program.terminate()
-    finally:
-        wine.stop_server()
-    wine.remove()
-    print("PASS")
+    wine_e2e.run_in_fresh_prefix(program_binary, prefix, window_probe,
+                                 lambda wine: run_checks(wine, program_binary, probe, prefix))
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
-from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, INDIGO_700_REPORT, MAIN_CLASS, SKIPPED, Wine,  # noqa: E402
+from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, INDIGO_700_REPORT, MAIN_CLASS,  # noqa: E402
                       click_at, expect_clipboard, expect_window, fail, key, wait_for, xsession)
 
 # Room for a 1600 x 1200 window.
@@ -54,8 +54,7 @@ def dpi_registry(dpi):
     return path
 
 
-def create_prefix(wine, dpi):
-    wine.create(os.path.join(os.path.dirname(os.path.abspath(wine_e2e.__file__)), "window_metrics.reg"))
+def set_display_scale(wine, dpi):
     path = dpi_registry(dpi)
     try:
         wine.run("wine", "regedit", "/S", path)
@@ -141,33 +140,25 @@ def check_about_banner(probe, dpi):
         fail(f"the About banner is {' '.join(banner[1:])}, expected {' '.join(wanted[1:])}")
 
 
+def run_checks(wine, program_binary, dpi_probe_binary, dpi):
+    probe = DpiProbe(wine, dpi_probe_binary)
+    program = wine.start(program_binary)
+    x, y, width, height, _ = wine_e2e.wait_for_main_window(wine, program)
+    time.sleep(xsession.AFTER_INTRO)
+    check_size(probe, (width, height), dpi)
+    check_cells(probe, dpi)
+    check_caption(probe, dpi)
+    check_report(wine, (x, y), dpi)
+    check_about_banner(probe, dpi)
+    wine_e2e.check_exit(program)
+
+
 def main():
     program_binary, probe_binary, dpi_probe_binary, dpi, prefix = sys.argv[1:6]
     dpi = int(dpi)
-    if not os.path.exists(program_binary):
-        print(f"{program_binary} is not built: cmake --preset windows-x64 && cmake --build --preset windows-x64")
-        sys.exit(SKIPPED)
-    xsession.run_in_own_server(always=True, screen=SCREEN)
-    wine = Wine(prefix, probe_binary)
-    probe = DpiProbe(wine, dpi_probe_binary)
-    try:
-        create_prefix(wine, dpi)
-        program = wine.start(program_binary)
-        main_window = wait_for(lambda: wine.window(MAIN_CLASS), 30.0, 0.2, program)
-        if not main_window:
-            fail("no window of class HUEMILL appeared")
-        x, y, width, height, _ = main_window
-        time.sleep(xsession.AFTER_INTRO)
-        check_size(probe, (width, height), dpi)
-        check_cells(probe, dpi)
-        check_caption(probe, dpi)
-        check_report(wine, (x, y), dpi)
-        check_about_banner(probe, dpi)
-        wine_e2e.check_exit(program)
-    finally:
-        wine.stop_server()
-    wine.remove()
-    print("PASS")
+    wine_e2e.run_in_fresh_prefix(program_binary, prefix, probe_binary,
+                                 lambda wine: run_checks(wine, program_binary, dpi_probe_binary, dpi),
+                                 screen=SCREEN, prepare=lambda wine: set_display_scale(wine, dpi))
 
 
 if __name__ == "__main__":

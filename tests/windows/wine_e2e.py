@@ -121,11 +121,41 @@ def expect_window(wine, class_name, what, present=True):
     return wine.window(class_name)
 
 
-def check_main_window(wine, program):
+WINDOW_METRICS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_metrics.reg")
+
+
+def run_in_fresh_prefix(program_binary, prefix, probe_binary, test, screen=xsession.SCREEN, prepare=None):
+    """Runs test(wine) in a fresh Wine prefix with the window metrics of
+    Windows 10 (and whatever prepare(wine) adds to it), under an X server of
+    its own; exits with SKIPPED when the exe has not been built. The prefix's
+    wineserver is stopped whatever happens; a prefix is some 700 MB, so only a
+    failed run's is kept to look into."""
+    if not os.path.exists(program_binary):
+        print(f"{program_binary} is not built: cmake --preset windows-x64 && cmake --build --preset windows-x64")
+        sys.exit(SKIPPED)
+    xsession.run_in_own_server(always=True, screen=screen)
+    wine = Wine(prefix, probe_binary)
+    try:
+        wine.create(WINDOW_METRICS)
+        if prepare:
+            prepare(wine)
+        test(wine)
+    finally:
+        wine.stop_server()
+    wine.remove()
+    print("PASS")
+
+
+def wait_for_main_window(wine, program):
+    """The main window's x, y, client width, client height and title."""
     main = wait_for(lambda: wine.window(MAIN_CLASS), 30.0, 0.2, program)
     if not main:
         fail("no window of class HUEMILL appeared")
-    x, y, width, height, title = main
+    return main
+
+
+def check_main_window(wine, program):
+    x, y, width, height, title = wait_for_main_window(wine, program)
     if title != "Swatchery":
         fail(f"the window is titled {title!r}")
     if (width, height) != CLIENT_SIZE:
@@ -176,29 +206,22 @@ def check_exit(program):
         fail(f"exit code {code}")
 
 
+def run_user_path(wine, program_binary):
+    started = time.monotonic()
+    program = wine.start(program_binary)
+    origin = check_main_window(wine, program)
+    print(f"the window appeared after {time.monotonic() - started:.1f} s")
+    time.sleep(xsession.AFTER_INTRO)
+    check_report(wine, origin)
+    check_copy_menu(wine, origin)
+    check_about(wine)
+    check_chinese_title(wine, origin)
+    check_exit(program)
+
+
 def main():
     program_binary, probe_binary, prefix = sys.argv[1:4]
-    if not os.path.exists(program_binary):
-        print(f"{program_binary} is not built: cmake --preset windows-x64 && cmake --build --preset windows-x64")
-        sys.exit(SKIPPED)
-    xsession.run_in_own_server(always=True)
-    wine = Wine(prefix, probe_binary)
-    try:
-        wine.create(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_metrics.reg"))
-        started = time.monotonic()
-        program = wine.start(program_binary)
-        origin = check_main_window(wine, program)
-        print(f"the window appeared after {time.monotonic() - started:.1f} s")
-        time.sleep(xsession.AFTER_INTRO)
-        check_report(wine, origin)
-        check_copy_menu(wine, origin)
-        check_about(wine)
-        check_chinese_title(wine, origin)
-        check_exit(program)
-    finally:
-        wine.stop_server()
-    # A prefix is some 700 MB; only a failed run's is kept to look into.
-    wine.remove()
+    run_in_fresh_prefix(program_binary, prefix, probe_binary, lambda wine: run_user_path(wine, program_binary))
 
 
 if __name__ == "__main__":

@@ -32,7 +32,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
-from wine_e2e import MAIN_CLASS, SKIPPED, Wine, fail, wait_for, xsession  # noqa: E402
+from wine_e2e import MAIN_CLASS, fail, wait_for, xsession  # noqa: E402
 
 # A colour no part of the program's window has, so that any of it on the root shows.
 ROOT_COLOUR = (255, 0, 255)
@@ -206,18 +206,8 @@ CASES = {"minimised": check_minimised_start, "about": check_about_handles}
 
 def main():
     program_binary, probe_binary, control_binary, prefix, case = sys.argv[1:6]
-    if not os.path.exists(program_binary):
-        print(f"{program_binary} is not built: cmake --preset windows-x64 && cmake --build --preset windows-x64")
-        sys.exit(SKIPPED)
-    xsession.run_in_own_server(always=True)
-    wine = Wine(prefix, probe_binary)
-    try:
-        wine.create(os.path.join(os.path.dirname(os.path.abspath(wine_e2e.__file__)), "window_metrics.reg"))
-        CASES[case](wine, Control(wine, control_binary), program_binary)
-    finally:
-        wine.stop_server()
-    wine.remove()
-    print("PASS")
+    wine_e2e.run_in_fresh_prefix(program_binary, prefix, probe_binary,
+                                 lambda wine: CASES[case](wine, Control(wine, control_binary), program_binary))
 
 
 if __name__ == "__main__":
