@@ -10,6 +10,7 @@
 //   [X] MulDiv: a 64-bit product, rounded half away from zero; -1 when the
 //       divisor is 0 or the result does not fit
 //   [ ] other exports, FreeLibrary
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
@@ -95,8 +96,8 @@ int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0)
         return -1;
     long long product = static_cast<long long>(number) * numerator;
-    long long magnitude = (product < 0 ? -product : product) + (denominator < 0 ? -denominator : denominator) / 2;
-    long long quotient = magnitude / (denominator < 0 ? -static_cast<long long>(denominator) : denominator);
+    long long divisor = std::llabs(static_cast<long long>(denominator));
+    long long quotient = (std::llabs(product) + divisor / 2) / divisor;
     if ((product < 0) != (denominator < 0))
         quotient = -quotient;
     return quotient > INT32_MAX || quotient < INT32_MIN ? -1 : static_cast<int>(quotient);
