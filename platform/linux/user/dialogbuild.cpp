@@ -40,14 +40,9 @@ struct BaseUnits {
     int y;
 };
 
-// MulDiv: rounded, never negative here.
-int scaleUnits(int units, int base, int divisor) {
-    return static_cast<int>((static_cast<long long>(units) * base * 2 + divisor) / (2LL * divisor));
-}
-
 LOGFONTW templateFont(const DialogTemplate &source) {
     LOGFONTW font = {};
-    font.lfHeight = -scaleUnits(source.pointSize, SCREEN_DPI, POINTS_PER_INCH);
+    font.lfHeight = -MulDiv(source.pointSize, SCREEN_DPI, POINTS_PER_INCH);
     font.lfWeight = source.weight;
     font.lfItalic = source.italic ? 1 : 0;
     font.lfCharSet = static_cast<BYTE>(source.charSet);
@@ -74,9 +69,9 @@ BaseUnits measureBaseUnits(const DialogTemplate &source) {
 }
 
 RECT pixelBox(const BaseUnits &units, int x, int y, int width, int height) {
-    int left = scaleUnits(x, units.x, 4);
-    int top = scaleUnits(y, units.y, 8);
-    return {left, top, left + scaleUnits(width, units.x, 4), top + scaleUnits(height, units.y, 8)};
+    int left = MulDiv(x, units.x, 4);
+    int top = MulDiv(y, units.y, 8);
+    return {left, top, left + MulDiv(width, units.x, 4), top + MulDiv(height, units.y, 8)};
 }
 
 // The outer rectangle whose client area is `client` (screen coordinates).
@@ -96,7 +91,7 @@ POINT dialogPosition(const DialogTemplate &source, const BaseUnits &units, HWND 
     POINT origin = {0, 0};
     if (const WindowRecord *ownerWindow = findWindow(owner))
         origin = {ownerWindow->outer.left + FRAME_LEFT, ownerWindow->outer.top + FRAME_TOP};
-    return {origin.x + scaleUnits(source.x, units.x, 4), origin.y + scaleUnits(source.y, units.y, 8)};
+    return {origin.x + MulDiv(source.x, units.x, 4), origin.y + MulDiv(source.y, units.y, 8)};
 }
 
 HWND addRecord(const RECT &outer, DWORD style, const wchar_t *text, WNDPROC procedure) {
@@ -184,8 +179,8 @@ DialogRecord *buildDialog(const DialogTemplate &source, HWND owner, DLGPROC proc
     auto dialog = std::make_unique<DialogRecord>();
     dialog->owner = owner;
     dialog->procedure = procedure;
-    dialog->clientWidth = scaleUnits(source.width, units.x, 4);
-    dialog->clientHeight = scaleUnits(source.height, units.y, 8);
+    dialog->clientWidth = MulDiv(source.width, units.x, 4);
+    dialog->clientHeight = MulDiv(source.height, units.y, 8);
     POINT place = dialogPosition(source, units, owner, dialog->clientWidth + FRAME_WIDTH,
                                  dialog->clientHeight + FRAME_HEIGHT);
     RECT outer = {place.x, place.y, place.x + dialog->clientWidth + FRAME_WIDTH,
