@@ -65,28 +65,13 @@ void copyRows(cairo_surface_t *source, cairo_surface_t *target, const Span &span
     cairo_surface_mark_dirty(target);
 }
 
-// A private copy of a surface, for the rare copy within one surface that
-// cannot go row by row.
-cairo_surface_t *snapshotOf(cairo_surface_t *surface) {
-    cairo_surface_t *copy = cairo_surface_create_similar_image(
-        surface, cairo_image_surface_get_format(surface), cairo_image_surface_get_width(surface),
-        cairo_image_surface_get_height(surface));
-    cairo_t *cairo = cairo_create(copy);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cairo, surface, 0, 0);
-    cairo_paint(cairo);
-    cairo_destroy(cairo);
-    double scale = deviceScale(surface);
-    cairo_surface_set_device_scale(copy, scale, scale);
-    return copy;
-}
-
 void compositeCopy(GdiDc *target, cairo_surface_t *source, const Span &span) {
     cairo_t *cairo = beginDrawing(target, CAIRO_OPERATOR_SOURCE, CAIRO_ANTIALIAS_NONE);
     if (!cairo)
         return;
+    // The rare copy within one surface that cannot go row by row reads from a private copy.
     bool sameSurface = source == dcSurface(target);
-    cairo_surface_t *from = sameSurface ? snapshotOf(source) : source;
+    cairo_surface_t *from = sameSurface ? copyImageSurface(source) : source;
     cairo_set_source_surface(cairo, from, static_cast<double>(span.x - span.sourceX),
                              static_cast<double>(span.y - span.sourceY));
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
