@@ -5,9 +5,7 @@
 #include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/gdi/gdistate.h"
 
-namespace {
-
-COLORREF pixelOf(cairo_surface_t *surface, int x, int y) {
+COLORREF surfacePixel(cairo_surface_t *surface, int x, int y) {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
         return CLR_INVALID;
     double scaleX = 1, scaleY = 1;
@@ -23,6 +21,8 @@ COLORREF pixelOf(cairo_surface_t *surface, int x, int y) {
     uint32_t pixel = reinterpret_cast<const uint32_t *>(row)[deviceX];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
+
+namespace {
 
 bool savePng(cairo_surface_t *surface, const char *path) {
     return surface && path && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
@@ -55,8 +55,8 @@ HDC createPictureDC(int width, int height, double scale) {
 
 void deletePictureDC(HDC dc) { destroySurfaceDC(dc); }
 
-COLORREF readPixel(HDC dc, int x, int y) { return pixelOf(surfaceOfDC(dc), x, y); }
-COLORREF readBitmapPixel(HBITMAP bitmap, int x, int y) { return pixelOf(surfaceOfBitmap(bitmap), x, y); }
+COLORREF readPixel(HDC dc, int x, int y) { return surfacePixel(surfaceOfDC(dc), x, y); }
+COLORREF readBitmapPixel(HBITMAP bitmap, int x, int y) { return surfacePixel(surfaceOfBitmap(bitmap), x, y); }
 bool saveDCToPng(HDC dc, const char *path) { return savePng(surfaceOfDC(dc), path); }
 bool saveBitmapToPng(HBITMAP bitmap, const char *path) { return savePng(surfaceOfBitmap(bitmap), path); }
 

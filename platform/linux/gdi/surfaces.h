@@ -25,6 +25,10 @@ HBITMAP createBitmapFromSurface(cairo_surface_t *surface);
 cairo_surface_t *surfaceOfDC(HDC dc);
 cairo_surface_t *surfaceOfBitmap(HBITMAP bitmap);
 
+// The colour of logical pixel (x, y) of an image surface (its top-left device
+// pixel), or CLR_INVALID outside it or for a surface that is not an image.
+COLORREF surfacePixel(cairo_surface_t *surface, int x, int y);
+
 // Records the logical size of a surface that is not an image (a window's
 // picture kept by the display server), which Cairo cannot report.
 void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight);

@@ -175,15 +175,9 @@ RECT offscreenWindowRect(HWND hwnd) {
 
 COLORREF offscreenPixel(HWND hwnd, int x, int y) {
     WindowRecord *window = findWindow(hwnd);
-    if (!window || !window->picture || x < 0 || y < 0 || x >= clientWidth(*window) || y >= clientHeight(*window))
+    if (!window || x >= clientWidth(*window) || y >= clientHeight(*window))
         return CLR_INVALID;
-    cairo_surface_flush(window->picture);
-    const unsigned char *data = cairo_image_surface_get_data(window->picture);
-    size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(window->picture));
-    size_t row = static_cast<size_t>(y) * static_cast<size_t>(window->scale);
-    const uint32_t pixel =
-        reinterpret_cast<const uint32_t *>(data + row * stride)[static_cast<size_t>(x) * window->scale];
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    return surfacePixel(window->picture, x, y);
 }
 
 bool offscreenSaveWindowPng(HWND hwnd, const char *path) {
