@@ -70,7 +70,7 @@ struct Backend {
     // or a null slot: the window's outer rectangle less the frame metrics.
     bool (*clientOrigin)(WindowRecord *window, POINT *origin);
 
-    // NotifyWinEvent for a window: the accessibility events (gtk/accessibility.cpp
+    // NotifyWinEvent for a window: the accessibility events (gtk/accessibleevents.cpp
     // turns them into ATK signals; offscreen/accessibility.cpp records them).
     void (*winEvent)(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
 };
