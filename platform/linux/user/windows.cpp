@@ -86,10 +86,10 @@ LayerCreateStruct creationRecord(const WindowRecord &window, LPCWSTR className, 
 }
 
 // Without a picture the window can show nothing: one line, and the process ends.
-[[noreturn]] void endForLackOfPicture(const WindowRecord &window) {
+[[noreturn]] void endForLackOfPicture(WindowRecord *window) {
     std::fprintf(stderr, "%s: not enough memory for a window of %d x %d pixels at scale %d\n",
-                 program_invocation_short_name, clientWidth(window), clientHeight(window),
-                 backend().deviceScale(const_cast<WindowRecord *>(&window)));
+                 program_invocation_short_name, clientWidth(*window), clientHeight(*window),
+                 backend().deviceScale(window));
     std::exit(EXIT_FAILURE);
 }
 
@@ -188,7 +188,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         return abandonCreation(window);
     backend().createWindow(window);
     if (!allocatePicture(window))
-        endForLackOfPicture(*window);
+        endForLackOfPicture(window);
     if (SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
