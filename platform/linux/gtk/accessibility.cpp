@@ -17,21 +17,6 @@
 
 #include <cstring>
 
-#include "platform/linux/user/windowrecords.h"
-
-namespace {
-
-// The client area's object for one call: asked for with WM_GETOBJECT, released at the end.
-IAccessible *clientObject(HWND hwnd) {
-    LRESULT reference = findWindow(hwnd) ? SendMessageW(hwnd, WM_GETOBJECT, 0, OBJID_CLIENT) : 0;
-    void *found = nullptr;
-    if (reference > 0 && SUCCEEDED(ObjectFromLresult(reference, IID_IAccessible, 0, &found)))
-        return static_cast<IAccessible *>(found);
-    return nullptr;
-}
-
-}  // namespace
-
 IAccessible *childObject(IAccessible *parent, LONG id) {
     IDispatch *dispatch = nullptr;
     if (parent->get_accChild(childVariant(id), &dispatch) != S_OK || !dispatch)
@@ -87,9 +72,12 @@ VARIANT childVariant(LONG id) {
     return child;
 }
 
-// Down the path from the client area's object: every step but the last must be an object.
+// Down the path from the client area's object (asked for with WM_GETOBJECT for
+// this call): every step but the last must be an object.
 NodeTarget::NodeTarget(HWND hwnd, const LONG *path, int depth) {
-    object = clientObject(hwnd);
+    void *client = nullptr;
+    AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, &client);
+    object = static_cast<IAccessible *>(client);
     for (int step = 0; object && step < depth; ++step) {
         IAccessible *next = childObject(object, path[step]);
         if (next) {
