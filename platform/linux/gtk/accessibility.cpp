@@ -120,8 +120,9 @@ SwatcheryNode *nodeOf(gpointer object) {
                                                                          : nullptr;
 }
 
-LONG nodeRole(const SwatcheryNode *node) {
-    return nodeNumber(NodeTarget(node), &IAccessible::get_accRole);
+LONG nodeRole(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    return node ? nodeNumber(NodeTarget(node), &IAccessible::get_accRole) : 0;
 }
 
 namespace {
@@ -174,8 +175,7 @@ AtkRole atkRoleOf(LONG msaa) {
 }
 
 AtkRole nodeAtkRole(AtkObject *object) {
-    SwatcheryNode *node = nodeOf(object);
-    return node ? atkRoleOf(nodeRole(node)) : ATK_ROLE_UNKNOWN;
+    return atkRoleOf(nodeRole(object));
 }
 
 struct StateMapping {
@@ -211,17 +211,22 @@ AtkStateSet *nodeStates(AtkObject *object) {
     return states;
 }
 
-gint nodeChildCount(AtkObject *object) {
-    SwatcheryNode *node = nodeOf(object);
-    NodeTarget target(node);
+gint childCount(const NodeTarget &target) {
     long count = 0;
     if (!target.object || target.id != CHILDID_SELF || target.object->get_accChildCount(&count) != S_OK)
         return 0;
     return static_cast<gint>(count);
 }
 
-AtkObject *nodeChild(AtkObject *object, gint index) {
-    return index >= 0 && index < nodeChildCount(object) ? refNodeChild(object, index + 1) : nullptr;
+gint nodeChildCount(AtkObject *object) {
+    return childCount(NodeTarget(nodeOf(object)));
+}
+
+// The child at an index of a node or of the drawing area's accessible, with a reference for ATK.
+AtkObject *refChildAt(AtkObject *parent, gint index) {
+    bool listed = index >= 0 && index < atk_object_get_n_accessible_children(parent);
+    AtkObject *child = listed ? childNode(parent, index + 1) : nullptr;
+    return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
 }
 
 gint nodeIndex(AtkObject *object) {
@@ -315,7 +320,7 @@ static void swatchery_node_class_init(SwatcheryNodeClass *nodeClass) {
     atkClass->get_role = nodeAtkRole;
     atkClass->ref_state_set = nodeStates;
     atkClass->get_n_children = nodeChildCount;
-    atkClass->ref_child = nodeChild;
+    atkClass->ref_child = refChildAt;
     atkClass->get_index_in_parent = nodeIndex;
     G_OBJECT_CLASS(nodeClass)->finalize = nodeFinalize;
 }
@@ -353,15 +358,7 @@ HWND hwndOf(AtkObject *area) {
 namespace {
 
 gint areaChildCount(AtkObject *area) {
-    NodeTarget client(hwndOf(area), nullptr, 0);
-    long count = 0;
-    if (!client.object || client.object->get_accChildCount(&count) != S_OK)
-        return 0;
-    return static_cast<gint>(count);
-}
-
-AtkObject *areaChild(AtkObject *area, gint index) {
-    return index >= 0 && index < areaChildCount(area) ? refNodeChild(area, index + 1) : nullptr;
+    return childCount(NodeTarget(hwndOf(area), nullptr, 0));
 }
 
 void areaFinalize(GObject *object) {
@@ -380,7 +377,7 @@ static void areaInitialize(AtkObject *area, gpointer widget) {
 
 static void swatchery_area_accessible_class_init(SwatcheryAreaAccessibleClass *areaClass) {
     ATK_OBJECT_CLASS(areaClass)->get_n_children = areaChildCount;
-    ATK_OBJECT_CLASS(areaClass)->ref_child = areaChild;
+    ATK_OBJECT_CLASS(areaClass)->ref_child = refChildAt;
     ATK_OBJECT_CLASS(areaClass)->initialize = areaInitialize;
     G_OBJECT_CLASS(areaClass)->finalize = areaFinalize;
 }
@@ -415,9 +412,9 @@ AtkObject *madeChild(AtkObject *parent, LONG id) {
     return children ? static_cast<AtkObject *>(g_hash_table_lookup(children, GINT_TO_POINTER(id))) : nullptr;
 }
 
-AtkObject *refNodeChild(AtkObject *parent, LONG id) {
+AtkObject *childNode(AtkObject *parent, LONG id) {
     if (AtkObject *made = madeChild(parent, id))
-        return ATK_OBJECT(g_object_ref(made));
+        return made;
     SwatcheryNode *node = nodeOf(parent);
     SwatcheryAreaAccessible *area = areaAccessibleOf(parent);
     if ((!node && !area) || (node && node->depth >= NODE_PATH_CAPACITY))
@@ -438,7 +435,7 @@ AtkObject *refNodeChild(AtkObject *parent, LONG id) {
     child->depth = depth;
     atk_object_set_parent(ATK_OBJECT(child), parent);
     g_hash_table_insert(node ? node->children : area->children, GINT_TO_POINTER(id), child);
-    return ATK_OBJECT(g_object_ref(child));
+    return ATK_OBJECT(child);
 }
 
 // ---------------------------------------------------------------------------
