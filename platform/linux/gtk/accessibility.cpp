@@ -17,6 +17,8 @@
 
 #include <cstring>
 
+#include "platform/linux/kernel/textconvert.h"
+
 IAccessible *childObject(IAccessible *parent, LONG id) {
     IDispatch *dispatch = nullptr;
     if (parent->get_accChild(childVariant(id), &dispatch) != S_OK || !dispatch)
@@ -27,21 +29,11 @@ IAccessible *childObject(IAccessible *parent, LONG id) {
     return static_cast<IAccessible *>(found);
 }
 
-namespace {
-
-gchar *utf8Of(BSTR text) {
-    return text ? g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text), SysStringLen(text), nullptr, nullptr,
-                                 nullptr)
-                : nullptr;
-}
-
-}  // namespace
-
 gchar *nodeText(const NodeTarget &target, TextProperty property) {
     BSTR text = nullptr;
     if (!target.object || (target.object->*property)(childVariant(target.id), &text) != S_OK || !text)
         return nullptr;
-    gchar *converted = utf8Of(text);
+    gchar *converted = g_strdup(utf8FromWide(text, SysStringLen(text)).c_str());
     SysFreeString(text);
     return converted;
 }
