@@ -124,16 +124,16 @@ AtkObject *tableOf(AtkTableCell *cell) {
 
 gboolean cellPosition(AtkTableCell *cell, gint *row, gint *column) {
     *row = *column = -1;
-    SwatcheryNode *node = nodeOf(cell);
-    SwatcheryNode *rowNode = nodeOf(atk_object_get_parent(ATK_OBJECT(cell)));
-    if (!node || !rowNode || !tableOf(cell))
+    AtkObject *rowObject = atk_object_get_parent(ATK_OBJECT(cell));
+    AtkObject *table = tableOf(cell);
+    if (!nodeOf(rowObject) || !table)
         return FALSE;
-    TableShape shape = shapeOf(tableOf(cell));
-    LONG rowId = rowNode->path[rowNode->depth - 1];
+    TableShape shape = shapeOf(table);
+    LONG rowId = atk_object_get_index_in_parent(rowObject) + 1;
     for (size_t index = 0; index < shape.rows.size(); ++index) {
         if (shape.rows[index] == rowId) {
             *row = static_cast<gint>(index);
-            *column = static_cast<gint>(node->path[node->depth - 1] - 1);
+            *column = atk_object_get_index_in_parent(ATK_OBJECT(cell));
             return TRUE;
         }
     }
@@ -158,9 +158,8 @@ GPtrArray *headerArray(AtkObject *header, AtkTableCell *cell) {
 
 GPtrArray *cellColumnHeaders(AtkTableCell *cell) {
     gint row = -1, column = -1;
-    AtkObject *table = tableOf(cell);
-    bool placed = table && cellPosition(cell, &row, &column);
-    return headerArray(placed ? columnHeader(ATK_TABLE(table), column) : nullptr, cell);
+    bool placed = cellPosition(cell, &row, &column);
+    return headerArray(placed ? columnHeader(ATK_TABLE(tableOf(cell)), column) : nullptr, cell);
 }
 
 GPtrArray *cellRowHeaders(AtkTableCell *cell) {
