@@ -17,20 +17,7 @@
 
 #include <cstring>
 
-#include "platform/linux/user/windowrecords.h"
-
-namespace {
-
-// The client area's object for one call: asked for with WM_GETOBJECT, released at the end.
-IAccessible *clientObject(HWND hwnd) {
-    LRESULT reference = findWindow(hwnd) ? SendMessageW(hwnd, WM_GETOBJECT, 0, OBJID_CLIENT) : 0;
-    void *found = nullptr;
-    if (reference > 0 && SUCCEEDED(ObjectFromLresult(reference, IID_IAccessible, 0, &found)))
-        return static_cast<IAccessible *>(found);
-    return nullptr;
-}
-
-}  // namespace
+#include "platform/linux/kernel/textconvert.h"
 
 IAccessible *childObject(IAccessible *parent, LONG id) {
     IDispatch *dispatch = nullptr;
@@ -42,21 +29,11 @@ IAccessible *childObject(IAccessible *parent, LONG id) {
     return static_cast<IAccessible *>(found);
 }
 
-namespace {
-
-gchar *utf8Of(BSTR text) {
-    return text ? g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text), SysStringLen(text), nullptr, nullptr,
-                                 nullptr)
-                : nullptr;
-}
-
-}  // namespace
-
 gchar *nodeText(const NodeTarget &target, TextProperty property) {
     BSTR text = nullptr;
     if (!target.object || (target.object->*property)(childVariant(target.id), &text) != S_OK || !text)
         return nullptr;
-    gchar *converted = utf8Of(text);
+    gchar *converted = g_strdup(utf8FromWide(text, SysStringLen(text)).c_str());
     SysFreeString(text);
     return converted;
 }
@@ -87,9 +64,12 @@ VARIANT childVariant(LONG id) {
     return child;
 }
 
-// Down the path from the client area's object: every step but the last must be an object.
+// Down the path from the client area's object (asked for with WM_GETOBJECT for
+// this call): every step but the last must be an object.
 NodeTarget::NodeTarget(HWND hwnd, const LONG *path, int depth) {
-    object = clientObject(hwnd);
+    void *client = nullptr;
+    AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, &client);
+    object = static_cast<IAccessible *>(client);
     for (int step = 0; object && step < depth; ++step) {
         IAccessible *next = childObject(object, path[step]);
         if (next) {
@@ -132,8 +112,9 @@ SwatcheryNode *nodeOf(gpointer object) {
                                                                          : nullptr;
 }
 
-LONG nodeRole(const SwatcheryNode *node) {
-    return nodeNumber(NodeTarget(node), &IAccessible::get_accRole);
+LONG nodeRole(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    return node ? nodeNumber(NodeTarget(node), &IAccessible::get_accRole) : 0;
 }
 
 namespace {
@@ -186,8 +167,7 @@ AtkRole atkRoleOf(LONG msaa) {
 }
 
 AtkRole nodeAtkRole(AtkObject *object) {
-    SwatcheryNode *node = nodeOf(object);
-    return node ? atkRoleOf(nodeRole(node)) : ATK_ROLE_UNKNOWN;
+    return atkRoleOf(nodeRole(object));
 }
 
 struct StateMapping {
@@ -223,17 +203,22 @@ AtkStateSet *nodeStates(AtkObject *object) {
     return states;
 }
 
-gint nodeChildCount(AtkObject *object) {
-    SwatcheryNode *node = nodeOf(object);
-    NodeTarget target(node);
+gint childCount(const NodeTarget &target) {
     long count = 0;
     if (!target.object || target.id != CHILDID_SELF || target.object->get_accChildCount(&count) != S_OK)
         return 0;
     return static_cast<gint>(count);
 }
 
-AtkObject *nodeChild(AtkObject *object, gint index) {
-    return index >= 0 && index < nodeChildCount(object) ? refNodeChild(object, index + 1) : nullptr;
+gint nodeChildCount(AtkObject *object) {
+    return childCount(NodeTarget(nodeOf(object)));
+}
+
+// The child at an index of a node or of the drawing area's accessible, with a reference for ATK.
+AtkObject *refChildAt(AtkObject *parent, gint index) {
+    bool listed = index >= 0 && index < atk_object_get_n_accessible_children(parent);
+    AtkObject *child = listed ? childNode(parent, index + 1) : nullptr;
+    return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
 }
 
 gint nodeIndex(AtkObject *object) {
@@ -327,7 +312,7 @@ static void swatchery_node_class_init(SwatcheryNodeClass *nodeClass) {
     atkClass->get_role = nodeAtkRole;
     atkClass->ref_state_set = nodeStates;
     atkClass->get_n_children = nodeChildCount;
-    atkClass->ref_child = nodeChild;
+    atkClass->ref_child = refChildAt;
     atkClass->get_index_in_parent = nodeIndex;
     G_OBJECT_CLASS(nodeClass)->finalize = nodeFinalize;
 }
@@ -365,15 +350,7 @@ HWND hwndOf(AtkObject *area) {
 namespace {
 
 gint areaChildCount(AtkObject *area) {
-    NodeTarget client(hwndOf(area), nullptr, 0);
-    long count = 0;
-    if (!client.object || client.object->get_accChildCount(&count) != S_OK)
-        return 0;
-    return static_cast<gint>(count);
-}
-
-AtkObject *areaChild(AtkObject *area, gint index) {
-    return index >= 0 && index < areaChildCount(area) ? refNodeChild(area, index + 1) : nullptr;
+    return childCount(NodeTarget(hwndOf(area), nullptr, 0));
 }
 
 void areaFinalize(GObject *object) {
@@ -392,7 +369,7 @@ static void areaInitialize(AtkObject *area, gpointer widget) {
 
 static void swatchery_area_accessible_class_init(SwatcheryAreaAccessibleClass *areaClass) {
     ATK_OBJECT_CLASS(areaClass)->get_n_children = areaChildCount;
-    ATK_OBJECT_CLASS(areaClass)->ref_child = areaChild;
+    ATK_OBJECT_CLASS(areaClass)->ref_child = refChildAt;
     ATK_OBJECT_CLASS(areaClass)->initialize = areaInitialize;
     G_OBJECT_CLASS(areaClass)->finalize = areaFinalize;
 }
@@ -427,9 +404,9 @@ AtkObject *madeChild(AtkObject *parent, LONG id) {
     return children ? static_cast<AtkObject *>(g_hash_table_lookup(children, GINT_TO_POINTER(id))) : nullptr;
 }
 
-AtkObject *refNodeChild(AtkObject *parent, LONG id) {
+AtkObject *childNode(AtkObject *parent, LONG id) {
     if (AtkObject *made = madeChild(parent, id))
-        return ATK_OBJECT(g_object_ref(made));
+        return made;
     SwatcheryNode *node = nodeOf(parent);
     SwatcheryAreaAccessible *area = areaAccessibleOf(parent);
     if ((!node && !area) || (node && node->depth >= NODE_PATH_CAPACITY))
@@ -450,7 +427,7 @@ AtkObject *refNodeChild(AtkObject *parent, LONG id) {
     child->depth = depth;
     atk_object_set_parent(ATK_OBJECT(child), parent);
     g_hash_table_insert(node ? node->children : area->children, GINT_TO_POINTER(id), child);
-    return ATK_OBJECT(g_object_ref(child));
+    return ATK_OBJECT(child);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Inside the GTK backend only: the ATK objects that stand for a window's
 // IAccessible tree (accessibility.cpp), shared with the table interfaces
-// (accessibletable.cpp).
+// (accessibletable.cpp) and the events (accessibleevents.cpp).
 #pragma once
 
 #include "platform/linux/gtk/state.h"
@@ -63,11 +63,12 @@ SwatcheryAreaAccessible *areaAccessibleOf(AtkObject *object);
 HWND hwndOf(AtkObject *area);
 // The node of an ATK object, or null when it is not one of ours.
 SwatcheryNode *nodeOf(gpointer object);
-// The MSAA role of a node; 0 when it cannot be read.
-LONG nodeRole(const SwatcheryNode *node);
-// The child with this id (1 for the first) of a node, made when needed, with a
-// reference for the caller; null when there is no such child.
-AtkObject *refNodeChild(AtkObject *parent, LONG id);
+// The MSAA role of a node; 0 when it cannot be read or the object is not a node.
+LONG nodeRole(AtkObject *object);
+// The child with this id (1 for the first) of a node or the drawing area's
+// accessible, made when needed and kept by the parent, so no reference is
+// handed out; null when there is no such child.
+AtkObject *childNode(AtkObject *parent, LONG id);
 // The child with this id if it was made already; no reference.
 AtkObject *madeChild(AtkObject *parent, LONG id);
 

@@ -72,16 +72,8 @@ int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
 // The node at the end of a path: made on the way when asked, else only if it exists.
 AtkObject *nodeAt(AtkObject *area, const LONG *path, int depth, bool make) {
     AtkObject *node = area;
-    for (int step = 0; node && step < depth; ++step) {
-        if (!make) {
-            node = madeChild(node, path[step]);
-            continue;
-        }
-        AtkObject *child = refNodeChild(node, path[step]);
-        if (child)
-            g_object_unref(child);  // the parent's table keeps it
-        node = child;
-    }
+    for (int step = 0; node && step < depth; ++step)
+        node = make ? childNode(node, path[step]) : madeChild(node, path[step]);
     return node != area ? node : nullptr;
 }
 

@@ -40,19 +40,6 @@ static void swatchery_cell_init(SwatcheryCell *) {}
 
 namespace {
 
-// The child of a node; the node's tree keeps it, so no reference is handed out.
-AtkObject *childOf(AtkObject *parent, LONG id) {
-    AtkObject *child = parent ? refNodeChild(parent, id) : nullptr;
-    if (child)
-        g_object_unref(child);
-    return child;
-}
-
-LONG roleOf(AtkObject *object) {
-    SwatcheryNode *node = nodeOf(object);
-    return node ? nodeRole(node) : 0;
-}
-
 // The table's child ids: the row of column headers (0 when there is none) and the rows in order.
 struct TableShape {
     LONG headerRow = 0;
@@ -63,10 +50,10 @@ TableShape shapeOf(AtkObject *table) {
     TableShape shape;
     gint children = table ? atk_object_get_n_accessible_children(table) : 0;
     for (LONG id = 1; id <= children; ++id) {
-        AtkObject *row = childOf(table, id);
-        if (roleOf(row) != ROLE_SYSTEM_ROW)
+        AtkObject *row = childNode(table, id);
+        if (nodeRole(row) != ROLE_SYSTEM_ROW)
             continue;
-        if (roleOf(childOf(row, 1)) == ROLE_SYSTEM_COLUMNHEADER)
+        if (nodeRole(childNode(row, 1)) == ROLE_SYSTEM_COLUMNHEADER)
             shape.headerRow = id;
         else
             shape.rows.push_back(id);
@@ -76,7 +63,8 @@ TableShape shapeOf(AtkObject *table) {
 
 AtkObject *rowAt(AtkTable *table, gint row) {
     TableShape shape = shapeOf(ATK_OBJECT(table));
-    return row >= 0 && row < static_cast<gint>(shape.rows.size()) ? childOf(ATK_OBJECT(table), shape.rows[row]) : nullptr;
+    bool listed = row >= 0 && row < static_cast<gint>(shape.rows.size());
+    return listed ? childNode(ATK_OBJECT(table), shape.rows[static_cast<size_t>(row)]) : nullptr;
 }
 
 gint rowCount(AtkTable *table) {
@@ -86,7 +74,7 @@ gint rowCount(AtkTable *table) {
 gint columnCount(AtkTable *table) {
     gint columns = 0;
     for (LONG id : shapeOf(ATK_OBJECT(table)).rows) {
-        gint cells = atk_object_get_n_accessible_children(childOf(ATK_OBJECT(table), id));
+        gint cells = atk_object_get_n_accessible_children(childNode(ATK_OBJECT(table), id));
         columns = cells > columns ? cells : columns;
     }
     return columns;
@@ -94,18 +82,18 @@ gint columnCount(AtkTable *table) {
 
 AtkObject *cellAt(AtkTable *table, gint row, gint column) {
     AtkObject *cells = rowAt(table, row);
-    AtkObject *cell = column >= 0 ? childOf(cells, column + 1) : nullptr;
+    AtkObject *cell = column >= 0 ? childNode(cells, column + 1) : nullptr;
     return cell ? ATK_OBJECT(g_object_ref(cell)) : nullptr;
 }
 
 AtkObject *columnHeader(AtkTable *table, gint column) {
     LONG headerRow = shapeOf(ATK_OBJECT(table)).headerRow;
-    return headerRow && column >= 0 ? childOf(childOf(ATK_OBJECT(table), headerRow), column + 1) : nullptr;
+    return headerRow && column >= 0 ? childNode(childNode(ATK_OBJECT(table), headerRow), column + 1) : nullptr;
 }
 
 AtkObject *rowHeaderOf(AtkObject *row) {
-    AtkObject *first = childOf(row, 1);
-    return roleOf(first) == ROLE_SYSTEM_ROWHEADER ? first : nullptr;
+    AtkObject *first = childNode(row, 1);
+    return nodeRole(first) == ROLE_SYSTEM_ROWHEADER ? first : nullptr;
 }
 
 AtkObject *rowHeader(AtkTable *table, gint row) {
@@ -136,16 +124,16 @@ AtkObject *tableOf(AtkTableCell *cell) {
 
 gboolean cellPosition(AtkTableCell *cell, gint *row, gint *column) {
     *row = *column = -1;
-    SwatcheryNode *node = nodeOf(cell);
-    SwatcheryNode *rowNode = nodeOf(atk_object_get_parent(ATK_OBJECT(cell)));
-    if (!node || !rowNode || !tableOf(cell))
+    AtkObject *rowObject = atk_object_get_parent(ATK_OBJECT(cell));
+    AtkObject *table = tableOf(cell);
+    if (!nodeOf(rowObject) || !table)
         return FALSE;
-    TableShape shape = shapeOf(tableOf(cell));
-    LONG rowId = rowNode->path[rowNode->depth - 1];
+    TableShape shape = shapeOf(table);
+    LONG rowId = atk_object_get_index_in_parent(rowObject) + 1;
     for (size_t index = 0; index < shape.rows.size(); ++index) {
         if (shape.rows[index] == rowId) {
             *row = static_cast<gint>(index);
-            *column = static_cast<gint>(node->path[node->depth - 1] - 1);
+            *column = atk_object_get_index_in_parent(ATK_OBJECT(cell));
             return TRUE;
         }
     }
@@ -170,9 +158,8 @@ GPtrArray *headerArray(AtkObject *header, AtkTableCell *cell) {
 
 GPtrArray *cellColumnHeaders(AtkTableCell *cell) {
     gint row = -1, column = -1;
-    AtkObject *table = tableOf(cell);
-    bool placed = table && cellPosition(cell, &row, &column);
-    return headerArray(placed ? columnHeader(ATK_TABLE(table), column) : nullptr, cell);
+    bool placed = cellPosition(cell, &row, &column);
+    return headerArray(placed ? columnHeader(ATK_TABLE(tableOf(cell)), column) : nullptr, cell);
 }
 
 GPtrArray *cellRowHeaders(AtkTableCell *cell) {

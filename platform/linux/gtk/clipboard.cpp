@@ -186,24 +186,15 @@ gboolean managerAnswered(GtkWidget *, GdkEventSelection *event, gpointer done) {
     return FALSE;
 }
 
-gboolean storeTimedOut(gpointer expired) {
-    *static_cast<bool *>(expired) = true;
-    return G_SOURCE_REMOVE;
-}
-
 // The clipboard manager's SAVE_TARGETS request, answered on a window of our
 // own; meanwhile the main loop serves the text the manager asks for.
 void askManagerToStore(GdkDisplay *display) {
     GtkWidget *requester = gtk_invisible_new_for_screen(gdk_display_get_default_screen(display));
     gtk_widget_realize(requester);
-    bool answered = false, expired = false;
+    bool answered = false;
     g_signal_connect(requester, "selection-notify-event", G_CALLBACK(managerAnswered), &answered);
-    guint timeout = g_timeout_add(CLIPBOARD_STORE_WAIT_MS, storeTimedOut, &expired);
     gdk_display_store_clipboard(display, gtk_widget_get_window(requester), GDK_CURRENT_TIME, nullptr, 0);
-    while (!answered && !expired)
-        g_main_context_iteration(nullptr, TRUE);
-    if (!expired)
-        g_source_remove(timeout);
+    iterateUntil(answered, CLIPBOARD_STORE_WAIT_MS);
     gtk_widget_destroy(requester);
 }
 

@@ -185,13 +185,14 @@ bool pressedOnLink(GtkWidget *top, const GdkEventKey *event, gpointer data) {
                       event->keyval == GDK_KEY_space;
     GtkWidget *focus = activating ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
     DialogRecord *dialog = focus ? findDialog(static_cast<HWND>(data)) : nullptr;
-    for (DialogControl *control = dialog ? dialog->controls.data() : nullptr;
-         dialog && control != dialog->controls.data() + dialog->controls.size(); ++control) {
-        if (control->kind != DialogControlKind::Link || widgetOf(control) != focus)
+    if (!dialog)
+        return false;
+    for (DialogControl &control : dialog->controls) {
+        if (control.kind != DialogControlKind::Link || widgetOf(&control) != focus)
             continue;
-        int index = anchorIndexOf(control->handle, gtk_label_get_current_uri(GTK_LABEL(focus)));
+        int index = anchorIndexOf(control.handle, gtk_label_get_current_uri(GTK_LABEL(focus)));
         if (index >= 0 && event->type == GDK_KEY_PRESS)
-            PostMessageW(control->handle, LAYER_LM_RETURN, static_cast<WPARAM>(index), 0);
+            PostMessageW(control.handle, LAYER_LM_RETURN, static_cast<WPARAM>(index), 0);
         return index >= 0;
     }
     return false;

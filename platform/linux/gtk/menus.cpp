@@ -46,7 +46,7 @@ ReusedMenu &reusedMenu() {
 }
 
 const char ITEM_ID_KEY[] = "swatchery-menu-id";
-const gint64 IDLE_WORK_LIMIT_US = 200 * 1000;
+const guint IDLE_WORK_LIMIT_MS = 200;
 
 // "&x" marks a mnemonic in Windows, "_x" in GTK; "&&" is a plain "&".
 std::string gtkMnemonicText(const std::wstring &text) {
@@ -196,9 +196,7 @@ gboolean markReached(gpointer reached) {
 void finishIdleWork() {
     bool reached = false;
     guint marker = g_idle_add_full(G_PRIORITY_LOW, markReached, &reached, nullptr);
-    gint64 deadline = g_get_monotonic_time() + IDLE_WORK_LIMIT_US;
-    while (!reached && g_get_monotonic_time() < deadline)
-        g_main_context_iteration(nullptr, TRUE);
+    iterateUntil(reached, IDLE_WORK_LIMIT_MS);
     if (!reached)
         g_source_remove(marker);
 }

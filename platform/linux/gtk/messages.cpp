@@ -8,6 +8,8 @@
 //       Cairo alone), unless the user's environment says otherwise
 //   [X] waiting: one blocking main-loop iteration, bounded by the next timer
 //   [X] polling: one non-blocking iteration, so input keeps flowing while messages are busy
+//   [X] nested waits of the layer's own (a menu's start, the clipboard's hand-over):
+//       the main loop runs until a flag is set or a time limit passes
 //   [X] SIGTERM, SIGINT and SIGHUP: WM_CLOSE posted to every window, last
 //       created first, so the program ends through its own close path (exit
 //       code 0, the exit routine runs); a second signal ends the process at once
@@ -107,4 +109,13 @@ void gtkWaitForEvents(DWORD timeoutMs) {
 
 void gtkPollEvents() {
     g_main_context_iteration(nullptr, FALSE);
+}
+
+void iterateUntil(const bool &done, guint limitMs) {
+    bool expired = false;
+    guint timeout = g_timeout_add(limitMs, wakeUp, &expired);
+    while (!done && !expired)
+        g_main_context_iteration(nullptr, TRUE);
+    if (!expired)
+        g_source_remove(timeout);
 }

@@ -56,6 +56,8 @@ int gtkDeviceScale(WindowRecord *window);
 cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, int scale);
 void gtkWaitForEvents(DWORD timeoutMs);
 void gtkPollEvents();
+// Runs GTK's main loop until done is set by what it dispatches, for at most limitMs.
+void iterateUntil(const bool &done, guint limitMs);
 DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/linux/gtk/state.h"
+#include "platform/linux/kernel/textconvert.h"
 #include "platform/linux/user/resources.h"
 #include "platform/linux/user/windowrecords.h"
 
@@ -30,15 +31,6 @@ namespace {
 
 // How often a window held at its size asks its procedure whether it may be sized again.
 const guint LOCK_PROBE_MS = 100;
-
-std::string utf8Of(const std::wstring &text) {
-    static_assert(sizeof(wchar_t) == sizeof(gunichar), "the layer's WCHAR is UTF-32");
-    gchar *converted = g_ucs4_to_utf8(reinterpret_cast<const gunichar *>(text.c_str()),
-                                      static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
-    std::string result = converted ? converted : "";
-    g_free(converted);
-    return result;
-}
 
 gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
     WindowRecord *window = windowOfData(data);
@@ -287,7 +279,7 @@ void gtkCreateWindow(WindowRecord *window) {
     gtk_container_add(GTK_CONTAINER(native->window), native->area);
     gtk_widget_show(native->area);
     GtkWindow *top = GTK_WINDOW(native->window);
-    gtk_window_set_title(top, utf8Of(window->title).c_str());
+    gtk_window_set_title(top, utf8FromWide(window->title).c_str());
     gtk_window_set_resizable(top, (window->style & WS_THICKFRAME) ? TRUE : FALSE);
     gtk_window_set_default_size(top, clientWidth(*window), clientHeight(*window));
     gtk_window_move(top, window->outer.left, window->outer.top);
@@ -329,7 +321,7 @@ void gtkShowWindow(WindowRecord *window, bool visible) {
 
 void gtkTitleChanged(WindowRecord *window) {
     if (GtkNativeWindow *native = nativeOf(window))
-        gtk_window_set_title(GTK_WINDOW(native->window), utf8Of(window->title).c_str());
+        gtk_window_set_title(GTK_WINDOW(native->window), utf8FromWide(window->title).c_str());
 }
 
 // On X11 a held size is told to the window manager as equal minimum and
