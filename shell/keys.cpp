@@ -15,27 +15,10 @@
 
 namespace {
 
-const int HEADER_BUTTON_COUNT = 5;
 // The stops of the focus cycle: the five buttons, then these two.
 const int GRID_STOP = HEADER_BUTTON_COUNT;
 const int SCHEME_STOP = HEADER_BUTTON_COUNT + 1;
 const int STOP_COUNT = HEADER_BUTTON_COUNT + 2;
-
-// Screen order, left to right.
-ScreenElement *headerButton(const MainWindow &window, int index) {
-    ScreenElement *const buttons[HEADER_BUTTON_COUNT] = {window.randomButton, window.copyButton,
-                                                         window.chineseButton, window.englishButton,
-                                                         window.aboutButton};
-    return index >= 0 && index < HEADER_BUTTON_COUNT ? buttons[index] : nullptr;
-}
-
-int headerButtonIndex(const MainWindow &window, const ScreenElement *element) {
-    for (int i = 0; i < HEADER_BUTTON_COUNT; i++) {
-        if (headerButton(window, i) == element)
-            return i;
-    }
-    return -1;
-}
 
 int stopOf(const MainWindow &window, const ScreenElement *element) {
     int index = headerButtonIndex(window, element);
