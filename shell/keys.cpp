@@ -140,15 +140,6 @@ void moveWithinStop(MainWindow &window, WPARAM key) {
     moveKeyboardFocus(window, target ? target : focus);
 }
 
-void postClick(MainWindow &window, ScreenElement *element) {
-    for (int i = 0; i < window.elementCount; i++) {
-        if (window.elements.items[i] == element) {
-            PostMessageW(window.hwnd, WM_ELEMENT_CLICKED, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(element));
-            return;
-        }
-    }
-}
-
 // A cell is picked at once, a swatch's colour copied as its menu's first entry
 // would; a button looks pressed while the key is down and clicks on its release.
 void activateFocus(MainWindow &window) {
@@ -159,7 +150,7 @@ void activateFocus(MainWindow &window) {
         return;
     }
     if (focus->kind != Button) {
-        postClick(window, focus);
+        postElementClick(window, focus);
         return;
     }
     if (window.keyPressedButton == focus)
@@ -233,6 +224,6 @@ LRESULT onKeyUp(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) 
     ScreenElement *button = window.keyPressedButton;
     releaseKeyPressedButton(window);
     if (button == keyboardFocusElement(window))
-        postClick(window, button);
+        postElementClick(window, button);
     return 0;
 }
