@@ -13,3 +13,8 @@
 // The banner and the texture drawn at twice their size, for display scales above 100 %.
 #define IDB_BANNER_2X 131
 #define IDB_TEXTURE_2X 132
+// The About box's controls: its two link lines and its banner (swatchery.rc
+// spells them as numbers).
+#define IDC_PUBLISHER_LINK 1000
+#define IDC_AUTHOR_LINK 1001
+#define IDC_BANNER 1002

@@ -15,7 +15,6 @@
 namespace {
 
 // Sizes at 96 DPI; the layout scales each by the window's DPI before use.
-const int HEADER_HEIGHT = 80;
 const int MIN_BUTTON_WIDTH = 80;
 const int MIN_BUTTON_HEIGHT = 24;
 const int BUTTON_ROW_BOTTOM = 75;

@@ -5,6 +5,9 @@
 
 struct MainWindow;
 
+// The header band's height at 96 DPI: the palette grid and the preview start below it.
+const int HEADER_HEIGHT = 80;
+
 // The two text sizes the layout depends on, insets included.
 struct LayoutMeasures {
     int buttonWidth;

@@ -13,11 +13,6 @@
 
 namespace {
 
-ScreenElement *MainWindow::*const HEADER_BUTTONS[] = {
-    &MainWindow::randomButton, &MainWindow::copyButton,  &MainWindow::chineseButton,
-    &MainWindow::englishButton, &MainWindow::aboutButton,
-};
-
 // In the order the scheme area shows them.
 ScreenElement *MainWindow::*const SCHEME_SWATCHES[] = {
     &MainWindow::primarySwatch, &MainWindow::primaryLightSwatch, &MainWindow::primaryDarkSwatch,
@@ -25,7 +20,6 @@ ScreenElement *MainWindow::*const SCHEME_SWATCHES[] = {
     &MainWindow::tintChip, &MainWindow::primaryChip, &MainWindow::shadeChip,
 };
 
-const int HEADER_BUTTON_COUNT = sizeof(HEADER_BUTTONS) / sizeof(HEADER_BUTTONS[0]);
 const int SCHEME_SWATCH_COUNT = sizeof(SCHEME_SWATCHES) / sizeof(SCHEME_SWATCHES[0]);
 // The client area's fixed child ids.
 const LONG TABLE_ID = HEADER_BUTTON_COUNT + 1;
@@ -76,7 +70,7 @@ ScreenElement *rowCell(const MainWindow &window, int row, LONG id) {
 
 AccessibleNode clientChild(const MainWindow &window, LONG id) {
     if (id >= 1 && id <= HEADER_BUTTON_COUNT) {
-        ScreenElement *button = window.*HEADER_BUTTONS[id - 1];
+        ScreenElement *button = headerButton(window, id - 1);
         return button ? node(ACCESSIBLE_ELEMENT, -1, -1, button) : NO_NODE;
     }
     if (id == TABLE_ID)
@@ -96,10 +90,9 @@ AccessibleNode clientChild(const MainWindow &window, LONG id) {
 }
 
 LONG clientIdOf(const MainWindow &window, const ScreenElement *element) {
-    for (int i = 0; i < HEADER_BUTTON_COUNT; ++i) {
-        if (window.*HEADER_BUTTONS[i] == element)
-            return i + 1;
-    }
+    int button = headerButtonIndex(window, element);
+    if (button >= 0)
+        return button + 1;
     for (int i = 0; i < SCHEME_SWATCH_COUNT; ++i) {
         if (window.*SCHEME_SWATCHES[i] == element)
             return FIRST_SWATCH_ID + i;
@@ -133,9 +126,9 @@ void notifyNode(const MainWindow &window, DWORD event, const AccessibleNode &tar
 // Calls visit for every button, cell and swatch, in tree order.
 template <typename Visit>
 void forEachElementNode(const MainWindow &window, Visit visit) {
-    for (ScreenElement *MainWindow::*slot : HEADER_BUTTONS) {
-        if (window.*slot)
-            visit(node(ACCESSIBLE_ELEMENT, -1, -1, window.*slot));
+    for (int i = 0; i < HEADER_BUTTON_COUNT; ++i) {
+        if (ScreenElement *button = headerButton(window, i))
+            visit(node(ACCESSIBLE_ELEMENT, -1, -1, button));
     }
     for (int row = 0; row < window.paletteRows.count; ++row) {
         for (int column = 0; column < PALETTE_ROW_CELLS; ++column) {

@@ -199,14 +199,6 @@ HRESULT nodeText(const AccessibleObject *object, const VARIANT &child, BSTR *out
     return returnText(read(*object->root->window, found.node, text), text, out);
 }
 
-int elementIndex(const MainWindow &window, const ScreenElement *element) {
-    for (int i = 0; i < window.elementCount; ++i) {
-        if (window.elements.items[i] == element)
-            return i;
-    }
-    return -1;
-}
-
 bool pressable(const AccessibleNode &node) {
     return node.kind == ACCESSIBLE_CELL || (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == Button);
 }
@@ -352,9 +344,7 @@ HRESULT AccessibleObject::accDoDefaultAction(VARIANT child) {
     MainWindow *owner = root->window;
     if (owner->introSpinner)
         return E_FAIL;
-    ScreenElement *element = found.node.element;
-    PostMessageW(owner->hwnd, WM_ELEMENT_CLICKED, static_cast<WPARAM>(elementIndex(*owner, element)),
-                 reinterpret_cast<LPARAM>(element));
+    postElementClick(*owner, found.node.element);
     return S_OK;
 }
 

@@ -100,21 +100,12 @@ void announceCopy(MainWindow &window, const WCHAR *copied) {
     raise(window);
 }
 
-void announceSchemeCopy(MainWindow &window) {
-    const ScreenElement *const lines[][2] = {
-        {window.primaryCaption, window.primarySwatch},         {window.primaryLightCaption, window.primaryLightSwatch},
-        {window.primaryDarkCaption, window.primaryDarkSwatch}, {window.primaryTextCaption, window.primaryTextSwatch},
-        {window.accentCaption, window.accentSwatch},           {window.accentLightCaption, window.accentLightSwatch},
-    };
+void announceSchemeCopy(MainWindow &window, const SchemeReportLine lines[SCHEME_REPORT_LINES]) {
     startCopied(window);
-    bool first = true;
-    for (const auto &line : lines) {
-        if (!line[0] || !line[1])
-            continue;
-        append(window, first ? L" " : separator(window));
-        append(window, line[0]->text);
-        appendColor(window, line[1]->backgroundColor);
-        first = false;
+    for (int i = 0; i < SCHEME_REPORT_LINES; ++i) {
+        append(window, i == 0 ? L" " : separator(window));
+        append(window, lines[i].label);
+        appendColor(window, lines[i].color);
     }
     raise(window);
 }

@@ -3,6 +3,7 @@
 // texts the screen shows, read out through the client area's alert.
 #pragma once
 
+#include "core/copytext.h"
 #include "platform/win32.h"
 
 struct MainWindow;
@@ -15,7 +16,7 @@ void announcePick(MainWindow &window, const ScreenElement *picked);
 void announceRandomScheme(MainWindow &window);
 // After a copy: what went onto the clipboard ("Copied #2196F3").
 void announceCopy(MainWindow &window, const WCHAR *copied);
-// After the scheme report was copied: each scheme colour with its caption.
-void announceSchemeCopy(MainWindow &window);
+// After the scheme report was copied: each of its lines' colours with its caption.
+void announceSchemeCopy(MainWindow &window, const SchemeReportLine lines[SCHEME_REPORT_LINES]);
 // After a language switch: the new language's own name.
 void announceLanguage(MainWindow &window);

@@ -54,6 +54,16 @@ HGLOBAL textBlock(const WCHAR *text, size_t length) {
     return block;
 }
 
+// The labels and colours as the scheme area shows them.
+void schemeReportLines(const MainWindow &window, SchemeReportLine lines[SCHEME_REPORT_LINES]) {
+    lines[0] = {window.primaryCaption->text, window.primarySwatch->backgroundColor};
+    lines[1] = {window.primaryLightCaption->text, window.primaryLightSwatch->backgroundColor};
+    lines[2] = {window.primaryDarkCaption->text, window.primaryDarkSwatch->backgroundColor};
+    lines[3] = {window.primaryTextCaption->text, window.primaryTextSwatch->backgroundColor};
+    lines[4] = {window.accentCaption->text, window.accentSwatch->backgroundColor};
+    lines[5] = {window.accentLightCaption->text, window.accentLightSwatch->backgroundColor};
+}
+
 }  // namespace
 
 HMENU buildCopyMenu(MainWindow &window) {
@@ -123,24 +133,20 @@ void runCopyCommand(MainWindow &window, int commandId, COLORREF color) {
     }
 }
 
-// The labels and colours as the scheme area shows them.
 void buildSchemeReport(MainWindow &window, WCHAR *report) {
-    const SchemeReportLine lines[SCHEME_REPORT_LINES] = {
-        {window.primaryCaption->text, window.primarySwatch->backgroundColor},
-        {window.primaryLightCaption->text, window.primaryLightSwatch->backgroundColor},
-        {window.primaryDarkCaption->text, window.primaryDarkSwatch->backgroundColor},
-        {window.primaryTextCaption->text, window.primaryTextSwatch->backgroundColor},
-        {window.accentCaption->text, window.accentSwatch->backgroundColor},
-        {window.accentLightCaption->text, window.accentLightSwatch->backgroundColor},
-    };
+    SchemeReportLine lines[SCHEME_REPORT_LINES];
+    schemeReportLines(window, lines);
     formatSchemeReport(lines, report);
 }
 
+// The confirmation reads the same lines the report was made of.
 void copySchemeReport(MainWindow &window) {
+    SchemeReportLine lines[SCHEME_REPORT_LINES];
+    schemeReportLines(window, lines);
     WCHAR report[SCHEME_REPORT_CAPACITY];
-    buildSchemeReport(window, report);
+    formatSchemeReport(lines, report);
     if (copyTextToClipboard(report))
-        announceSchemeCopy(window);
+        announceSchemeCopy(window, lines);
 }
 
 // The block is ready before the clipboard is opened and emptied, so a failed

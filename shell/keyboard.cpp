@@ -24,12 +24,6 @@ ScreenElement *firstGridCell(const MainWindow &window) {
     return window.paletteRows.items[0]->swatches[SHADE_50];
 }
 
-bool isHeaderButton(const MainWindow &window, const ScreenElement *element) {
-    return element && (element == window.randomButton || element == window.copyButton ||
-                       element == window.chineseButton || element == window.englishButton ||
-                       element == window.aboutButton);
-}
-
 // The focus ring shows only on the main screen, not over the intro.
 void repaintFocusElement(MainWindow &window, ScreenElement *element) {
     if (element && !window.introSpinner)
@@ -37,6 +31,21 @@ void repaintFocusElement(MainWindow &window, ScreenElement *element) {
 }
 
 }  // namespace
+
+ScreenElement *headerButton(const MainWindow &window, int index) {
+    ScreenElement *const buttons[HEADER_BUTTON_COUNT] = {window.randomButton, window.copyButton,
+                                                         window.chineseButton, window.englishButton,
+                                                         window.aboutButton};
+    return index >= 0 && index < HEADER_BUTTON_COUNT ? buttons[index] : nullptr;
+}
+
+int headerButtonIndex(const MainWindow &window, const ScreenElement *element) {
+    for (int i = 0; element && i < HEADER_BUTTON_COUNT; i++) {
+        if (headerButton(window, i) == element)
+            return i;
+    }
+    return -1;
+}
 
 ScreenElement *keyboardGridEntry(const MainWindow &window) {
     if (takesKeyboardFocus(window, window.gridFocus))
@@ -85,7 +94,7 @@ bool keyboardFocusShown(const MainWindow &window) {
 bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element) {
     if (!element || !element->visible)
         return false;
-    return isHeaderButton(window, element) || paletteRowOf(window, element) != nullptr ||
+    return headerButtonIndex(window, element) >= 0 || paletteRowOf(window, element) != nullptr ||
            schemeStopPlace(window, element, nullptr, nullptr);
 }
 

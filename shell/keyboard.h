@@ -9,6 +9,7 @@ struct MainWindow;
 struct ScreenElement;
 
 enum {
+    HEADER_BUTTON_COUNT = 5,
     SCHEME_STOP_COLUMNS = 3,
     SCHEME_STOP_PLACES = 4,
 };
@@ -27,6 +28,10 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element);
 bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element);
 // A mouse click hides the ring until the next key use; the focus stays where it is.
 void hideKeyboardFocus(MainWindow &window);
+// The header buttons in screen order, left to right: the button at index, or
+// null outside 0..HEADER_BUTTON_COUNT - 1; an element's index, or -1.
+ScreenElement *headerButton(const MainWindow &window, int index);
+int headerButtonIndex(const MainWindow &window, const ScreenElement *element);
 // The grid cell Tab enters the grid at: the last one that held the focus, at first Red "50".
 ScreenElement *keyboardGridEntry(const MainWindow &window);
 // The swatch Tab enters the scheme swatches at: the last one that held the focus,

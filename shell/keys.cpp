@@ -15,27 +15,10 @@
 
 namespace {
 
-const int HEADER_BUTTON_COUNT = 5;
 // The stops of the focus cycle: the five buttons, then these two.
 const int GRID_STOP = HEADER_BUTTON_COUNT;
 const int SCHEME_STOP = HEADER_BUTTON_COUNT + 1;
 const int STOP_COUNT = HEADER_BUTTON_COUNT + 2;
-
-// Screen order, left to right.
-ScreenElement *headerButton(const MainWindow &window, int index) {
-    ScreenElement *const buttons[HEADER_BUTTON_COUNT] = {window.randomButton, window.copyButton,
-                                                         window.chineseButton, window.englishButton,
-                                                         window.aboutButton};
-    return index >= 0 && index < HEADER_BUTTON_COUNT ? buttons[index] : nullptr;
-}
-
-int headerButtonIndex(const MainWindow &window, const ScreenElement *element) {
-    for (int i = 0; i < HEADER_BUTTON_COUNT; i++) {
-        if (headerButton(window, i) == element)
-            return i;
-    }
-    return -1;
-}
 
 int stopOf(const MainWindow &window, const ScreenElement *element) {
     int index = headerButtonIndex(window, element);
@@ -157,15 +140,6 @@ void moveWithinStop(MainWindow &window, WPARAM key) {
     moveKeyboardFocus(window, target ? target : focus);
 }
 
-void postClick(MainWindow &window, ScreenElement *element) {
-    for (int i = 0; i < window.elementCount; i++) {
-        if (window.elements.items[i] == element) {
-            PostMessageW(window.hwnd, WM_ELEMENT_CLICKED, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(element));
-            return;
-        }
-    }
-}
-
 // A cell is picked at once, a swatch's colour copied as its menu's first entry
 // would; a button looks pressed while the key is down and clicks on its release.
 void activateFocus(MainWindow &window) {
@@ -176,7 +150,7 @@ void activateFocus(MainWindow &window) {
         return;
     }
     if (focus->kind != Button) {
-        postClick(window, focus);
+        postElementClick(window, focus);
         return;
     }
     if (window.keyPressedButton == focus)
@@ -250,6 +224,6 @@ LRESULT onKeyUp(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) 
     ScreenElement *button = window.keyPressedButton;
     releaseKeyPressedButton(window);
     if (button == keyboardFocusElement(window))
-        postClick(window, button);
+        postElementClick(window, button);
     return 0;
 }

@@ -35,6 +35,15 @@ static void postElementMessage(MainWindow &window, UINT message, int index) {
                  reinterpret_cast<LPARAM>(window.elements.items[index]));
 }
 
+void postElementClick(MainWindow &window, const ScreenElement *element) {
+    for (int i = 0; i < window.elementCount; i++) {
+        if (window.elements.items[i] == element) {
+            postElementMessage(window, WM_ELEMENT_CLICKED, i);
+            return;
+        }
+    }
+}
+
 LRESULT onLeftButtonDown(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     LRESULT result = DefWindowProcW(window.hwnd, WM_LBUTTONDOWN, wParam, lParam);
     POINT point = pointOf(lParam);

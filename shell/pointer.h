@@ -4,6 +4,7 @@
 #include "platform/win32.h"
 
 struct MainWindow;
+struct ScreenElement;
 
 // Posted to the main window: wParam the element's index, lParam the element.
 enum {
@@ -12,6 +13,9 @@ enum {
 };
 
 int hitTest(MainWindow &window, int x, int y);
+// Posts what a left click on the element posts, for the keys and for assistive
+// technology; nothing for an element that is not in the window's list.
+void postElementClick(MainWindow &window, const ScreenElement *element);
 LRESULT onLeftButtonDown(MainWindow &window, WPARAM wParam, LPARAM lParam);
 LRESULT onLeftButtonUp(MainWindow &window, WPARAM wParam, LPARAM lParam);
 LRESULT onRightButtonDown(MainWindow &window, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 #include "core/color.h"
 #include "screen/dpi.h"
 #include "screen/element.h"
+#include "screen/layout.h"
 #include "screen/mainwindow.h"
 #include "screen/paint.h"
 #include "screen/pictures.h"
@@ -15,8 +16,6 @@ namespace {
 const COLORREF GROUND_COLOR = 0x202020;
 const COLORREF OUTLINE_WHITE = 0xFFFFFF;
 const COLORREF OUTLINE_BLACK = 0x000000;
-// At 96 DPI, as the banner's size in screen/pictures.h.
-const int HEADER_HEIGHT = 80;
 
 void paintGround(MainWindow &window, HDC dc, const RECT &client) {
     SetBkColor(dc, GROUND_COLOR);

@@ -48,10 +48,8 @@ static void endIntro(MainWindow &window);
 // drawn behind it. No one watches a minimised intro, so it ends at once and
 // the first restore shows the finished screen.
 static LRESULT onWindowPosChanging(MainWindow &window, WPARAM wParam, LPARAM lParam) {
-    if (window.introSpinner && IsIconic(window.hwnd)) {
-        KillTimer(window.hwnd, TIMER_INTRO);
+    if (window.introSpinner && IsIconic(window.hwnd))
         endIntro(window);
-    }
     if (window.introSpinner)
         reinterpret_cast<WINDOWPOS *>(lParam)->flags |= SWP_NOSIZE | SWP_NOMOVE;
     return defaultHandling(window, WM_WINDOWPOSCHANGING, wParam, lParam);
@@ -63,7 +61,9 @@ static LRESULT onSysCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     return defaultHandling(window, WM_SYSCOMMAND, wParam, lParam);
 }
 
+// Whether the last frame was shown or not: its timer goes with the spinner, and the clock starts.
 static void endIntro(MainWindow &window) {
+    KillTimer(window.hwnd, TIMER_INTRO);
     releaseIntroSpinner(window.introSpinner);
     free(window.introSpinner);
     window.introSpinner = nullptr;
@@ -75,10 +75,8 @@ static void endIntro(MainWindow &window) {
 // The window reached a monitor of another scale. An intro still running ends:
 // its picture is of the old scale, and its lock would hold the old size.
 static LRESULT onDpiChanged(MainWindow &window, WPARAM wParam, LPARAM lParam) {
-    if (window.introSpinner) {
-        KillTimer(window.hwnd, TIMER_INTRO);
+    if (window.introSpinner)
         endIntro(window);
-    }
     setScreenDpi(window, LOWORD(wParam));
     updateWindowIcons(window);
     const RECT *suggested = reinterpret_cast<const RECT *>(lParam);

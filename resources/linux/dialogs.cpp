@@ -7,12 +7,6 @@
 
 namespace {
 
-enum {
-    IDC_PUBLISHER_LINK = 1000,
-    IDC_AUTHOR_LINK = 1001,
-    IDC_BANNER = 1002,
-};
-
 // 0x00C808C0.
 const uint32_t ABOUT_STYLE = WS_CAPTION | WS_SYSMENU | DS_CENTER | DS_MODALFRAME | DS_SETFONT;
 
