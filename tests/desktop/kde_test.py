@@ -32,7 +32,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -258,13 +257,8 @@ CASES = {"copy-keys": case_copy_keys, "title-bar": case_title_bar}
 
 
 def main():
-    binary, case = sys.argv[1], sys.argv[2]
     run_in_own_server(always=True, screen=OUTPUT)
-    scratch = tempfile.mkdtemp(prefix="swatchery-kde-")
-    try:
-        CASES[case](binary, scratch)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+    wayland_test.run_case(CASES, "swatchery-kde-")
 
 
 if __name__ == "__main__":

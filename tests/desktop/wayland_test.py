@@ -327,15 +327,21 @@ CASES = {"geometry": case_geometry, "geometry-scale2": lambda *args: case_geomet
 NESTED = ("copy", "keys", "minimise")
 
 
-def main():
+def run_case(cases, prefix):
+    """Runs the case the command line names, given the program and a scratch
+    folder that is removed afterwards."""
     binary, case = sys.argv[1], sys.argv[2]
-    if case in NESTED:
-        xsession.run_in_own_server(always=True)
-    scratch = tempfile.mkdtemp(prefix="swatchery-wayland-")
+    scratch = tempfile.mkdtemp(prefix=prefix)
     try:
-        CASES[case](binary, scratch)
+        cases[case](binary, scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main():
+    if sys.argv[2] in NESTED:
+        xsession.run_in_own_server(always=True)
+    run_case(CASES, "swatchery-wayland-")
 
 
 if __name__ == "__main__":
