@@ -5,16 +5,15 @@ keeps it (LogPixels in HKCU\\Control Panel\\Desktop: 144 is 150 %, 192 is
 starts at 800 x 600 scaled, the palette cells show their colours at their
 scaled places, the hue name "Red" is drawn in the scaled font, a click on
 Indigo 700 at its scaled place, then on the copy button, gives the exact
-scheme report, and the About box shows the banner at the scaled size. The main window is read in physical pixels by the DPI probe,
-another Windows program in the same prefix.
+scheme report, and the About box shows the banner at the scaled size. The
+main window is read in physical pixels by the DPI probe, another Windows
+program in the same prefix.
 
 Usage: wine_dpi.py PROGRAM PROBE DPI_PROBE DPI PREFIX; exits with 77
 (skipped) when PROGRAM has not been built. PREFIX is a folder of the build
 tree, made afresh; its wineserver is stopped at the end, and it is removed
 when the run passes."""
-import os
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -44,22 +43,8 @@ def scaled(value, dpi):
     return (value * dpi + 48) // 96
 
 
-def dpi_registry(dpi):
-    """A .reg file that sets the display scale; the caller removes it."""
-    handle, path = tempfile.mkstemp(suffix=".reg")
-    with os.fdopen(handle, "w") as out:
-        out.write("Windows Registry Editor Version 5.00\n\n"
-                  "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"
-                  f'"LogPixels"=dword:{dpi:08x}\n')
-    return path
-
-
 def set_display_scale(wine, dpi):
-    path = dpi_registry(dpi)
-    try:
-        wine.run("wine", "regedit", "/S", path)
-    finally:
-        os.remove(path)
+    wine.merge_registry(f'[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:{dpi:08x}\n')
     # Programs started from now on see the scale.
     wine.stop_server()
 

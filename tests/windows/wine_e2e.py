@@ -72,6 +72,17 @@ class Wine:
         self.run("wine", "regedit", "/S", metrics)
         print(f"the prefix was ready after {time.monotonic() - started:.1f} s")
 
+    def merge_registry(self, entries):
+        """Merges the keys and values of a .reg file's text into the prefix's
+        registry, as regedit /S does."""
+        handle, path = tempfile.mkstemp(suffix=".reg")
+        try:
+            with os.fdopen(handle, "w") as out:
+                out.write("Windows Registry Editor Version 5.00\n\n" + entries)
+            self.run("wine", "regedit", "/S", path)
+        finally:
+            os.remove(path)
+
     def start(self, program):
         return subprocess.Popen(["wine", program], env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
