@@ -18,8 +18,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
-from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, INDIGO_700_REPORT, MAIN_CLASS,  # noqa: E402
-                      click_at, expect_clipboard, expect_window, fail, key, wait_for, xsession)
+from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, MAIN_CLASS, expect_window, fail, key,  # noqa: E402
+                      xsession)
 
 # Room for a 1600 x 1200 window.
 SCREEN = (2048, 1536)
@@ -104,13 +104,8 @@ def check_report(wine, origin, dpi):
     def scaled_point(point):
         return (scaled(point[0], dpi), scaled(point[1], dpi))
 
-    # Clicks during the intro hit nothing, and a loaded machine may stretch it.
-    for _ in range(3):
-        click_at(origin, scaled_point(INDIGO_700))
-        click_at(origin, scaled_point(COPY_BUTTON))
-        if wait_for(lambda: wine.probe("clipboard") == INDIGO_700_REPORT, 3.0, 0.1):
-            return
-    expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button at their scaled places")
+    wine_e2e.check_report(wine, origin, scaled_point(INDIGO_700), scaled_point(COPY_BUTTON),
+                          " at their scaled places")
 
 
 def check_about_banner(probe, dpi):

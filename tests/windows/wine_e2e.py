@@ -174,15 +174,17 @@ def check_main_window(wine, program):
     return (x, y)
 
 
-def check_report(wine, origin):
+def check_report(wine, origin, indigo_700=INDIGO_700, copy_button=COPY_BUTTON, where=""):
+    """A click on Indigo 700, then on the copy button, at the client points
+    given, puts Indigo 700's scheme report on the clipboard."""
     # Clicks during the intro hit nothing, and a loaded machine may stretch
     # the intro: the same two clicks again do no harm.
     for _ in range(3):
-        click_at(origin, INDIGO_700)
-        click_at(origin, COPY_BUTTON)
+        click_at(origin, indigo_700)
+        click_at(origin, copy_button)
         if wait_for(lambda: wine.probe("clipboard") == INDIGO_700_REPORT, 3.0, 0.1):
             return
-    expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button")
+    expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button" + where)
 
 
 def check_copy_menu(wine, origin):
