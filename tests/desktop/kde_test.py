@@ -32,11 +32,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from wayland_test import Program, fail, intro_over, wait_for  # noqa: E402
+import wayland_test  # noqa: E402
+from wayland_test import Program, intro_over  # noqa: E402
+from xsession import fail, run_in_own_server, wait_for  # noqa: E402
 
 OUTPUT = (1024, 768)
 KWIN_CONFIG = """[org.kde.kdecoration2]
@@ -183,13 +184,8 @@ def move_pointer(point):
 
 
 def paste(compositor):
-    """The clipboard's text, or "" when it has none; wl-paste waits for ever
-    on a selection that KWin has refused."""
-    try:
-        result = subprocess.run(["wl-paste", "--no-newline"], env=compositor.env, capture_output=True, timeout=3)
-    except subprocess.TimeoutExpired:
-        return ""
-    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
+    # wl-paste waits for ever on a selection that KWin has refused.
+    return wayland_test.paste(compositor, timeout=3)
 
 
 def popups_shown(program):
@@ -261,16 +257,8 @@ CASES = {"copy-keys": case_copy_keys, "title-bar": case_title_bar}
 
 
 def main():
-    binary, case = sys.argv[1], sys.argv[2]
-    if not os.environ.get("SWATCHERY_OWN_XVFB"):
-        os.environ["SWATCHERY_OWN_XVFB"] = "1"
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", f"-screen 0 {OUTPUT[0]}x{OUTPUT[1]}x24 -noreset",
-                               sys.executable] + sys.argv)
-    scratch = tempfile.mkdtemp(prefix="swatchery-kde-")
-    try:
-        CASES[case](binary, scratch)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+    run_in_own_server(always=True, screen=OUTPUT)
+    wayland_test.run_case(CASES, "swatchery-kde-")
 
 
 if __name__ == "__main__":

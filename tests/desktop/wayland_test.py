@@ -40,6 +40,11 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import xsession  # noqa: E402
+from xsession import fail, wait_for  # noqa: E402
+
 CLIENT = (784, 562)
 MIN_CLIENT = (624, 442)
 APP_ID = "swatchery"
@@ -57,21 +62,6 @@ TITLE_BAR_LAYOUT = "[org/gnome/desktop/wm/preferences]\nbutton-layout=':minimize
 # The nested cases' weston output is smaller than the window with its shadow,
 # so desktop-shell places the surface at the output's corner.
 NESTED_OUTPUT = (800, 600)
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_for(condition, timeout, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(interval)
-    return None
 
 
 class Compositor:
@@ -191,8 +181,14 @@ def output_origin():
     return origin
 
 
-def paste(compositor):
-    result = subprocess.run(["wl-paste", "--no-newline"], env=compositor.env, capture_output=True, timeout=10)
+def paste(compositor, timeout=10):
+    """The clipboard's text, or "" when it has none or wl-paste has not
+    answered within timeout seconds."""
+    try:
+        result = subprocess.run(["wl-paste", "--no-newline"], env=compositor.env, capture_output=True,
+                                timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return ""
     return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
 
 
@@ -331,17 +327,21 @@ CASES = {"geometry": case_geometry, "geometry-scale2": lambda *args: case_geomet
 NESTED = ("copy", "keys", "minimise")
 
 
-def main():
+def run_case(cases, prefix):
+    """Runs the case the command line names, given the program and a scratch
+    folder that is removed afterwards."""
     binary, case = sys.argv[1], sys.argv[2]
-    if case in NESTED and not os.environ.get("SWATCHERY_OWN_XVFB"):
-        os.environ["SWATCHERY_OWN_XVFB"] = "1"
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset",
-                               sys.executable] + sys.argv)
-    scratch = tempfile.mkdtemp(prefix="swatchery-wayland-")
+    scratch = tempfile.mkdtemp(prefix=prefix)
     try:
-        CASES[case](binary, scratch)
+        cases[case](binary, scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main():
+    if sys.argv[2] in NESTED:
+        xsession.run_in_own_server(always=True)
+    run_case(CASES, "swatchery-wayland-")
 
 
 if __name__ == "__main__":

@@ -159,7 +159,7 @@ def check_about(app, program, window):
     expected = {"https://learn.microsoft.com/en-us/windows/win32/", "https://www.cairographics.org/"}
     if addresses != expected:
         fail(f"the About box's links lead to {addresses}")
-    windows = [found for found in xsession.windows_of(program) if xsession.window_name(found) == "About"]
+    windows = xsession.windows_named(program, "About")
     if not windows:
         fail("no About window on the X server")
     xsession.press(windows[0], "Escape", focus="windowfocus")

@@ -32,13 +32,13 @@ FIRST_LINE = b"Swatchery\r\nPrimary Shade:#2196F3"
 STALLED_EXIT_LIMIT = float(os.environ.get("E2E_STALLED_EXIT_LIMIT", "2.5"))
 
 
-def copy_beside_keeper(binary, keeper_command):
-    """Starts the clipboard manager, then the program, and presses the copy
-    button once the intro is over."""
+def copy_beside_keeper(binary, keeper_command, **options):
+    """Starts the clipboard manager, then the program (with the Popen options
+    given), and presses the copy button once the intro is over."""
     keeper = subprocess.Popen(keeper_command, stdout=subprocess.PIPE, text=True)
     if keeper.stdout.readline().strip() != "ready":
         fail("the clipboard manager did not start")
-    program = xsession.launch(binary)
+    program = xsession.launch(binary, **options)
     window = xsession.find_window(program)
     time.sleep(AFTER_INTRO)
     click(window, COPY_BUTTON)
@@ -96,15 +96,9 @@ def case_twice(binary, keeper_binary, name):
 
 
 def case_windowclose(binary, keeper_binary, name):
-    keeper = subprocess.Popen([keeper_binary], stdout=subprocess.PIPE, text=True)
-    if keeper.stdout.readline().strip() != "ready":
-        fail("the clipboard manager did not start")
     errors = tempfile.TemporaryFile()
-    program = xsession.launch(binary, stderr=errors)
-    window = xsession.find_window(program)
-    time.sleep(AFTER_INTRO)
-    click(window, COPY_BUTTON)
-    tool("xdotool", "windowclose", window)
+    keeper, program = copy_beside_keeper(binary, [keeper_binary], stderr=errors)
+    tool("xdotool", "windowclose", xsession.windows_of(program)[0])
     code = xsession.finish(program, 10, "the program went on running after its window was destroyed")
     if code != 0:
         fail(f"a window destroyed from outside: exit code {code}, not 0")

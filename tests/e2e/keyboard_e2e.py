@@ -39,10 +39,6 @@ def expect_clipboard(condition, what):
         fail(f"{what}: the clipboard holds {seen[-1]!r}")
 
 
-def about_dialog(program):
-    return [window for window in xsession.windows_of(program) if xsession.window_name(window) == "About"]
-
-
 def client_origin(window):
     info = xsession.window_info(window)
     return int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
@@ -89,7 +85,7 @@ def run(binary, focus):
 
     # Shift+Tab from the swatches goes back through the grid to "About".
     xsession.press(window, "shift+Tab", "shift+Tab", "Return", focus=focus)
-    if not wait_for(lambda: about_dialog(program), 10.0, process=program):
+    if not wait_for(lambda: xsession.windows_named(program, "About"), 10.0, process=program):
         fail("Shift+Tab, Return opened no About dialog")
     stop(program)
 

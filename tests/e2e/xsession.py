@@ -110,6 +110,11 @@ def window_name(window):
     return output("xdotool", "getwindowname", window).strip()
 
 
+def windows_named(process, name):
+    """The process's visible windows titled name, such as a dialog it opened."""
+    return [window for window in windows_of(process) if window_name(window) == name]
+
+
 def click(window, point, button=1, settle=0.4):
     """Clicks at client coordinates, then gives the program time to repaint."""
     tool("xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", str(button))

@@ -128,11 +128,7 @@ def browser(wine, folder):
     with open(script, "w") as out:
         out.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
     os.chmod(script, stat.S_IRWXU)
-    settings = os.path.join(folder, "browser.reg")
-    with open(settings, "w") as out:
-        out.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]\n"
-                  f'"Browsers"="{script}"\n')
-    wine.run("wine", "regedit", "/S", settings)
+    wine.merge_registry(f'[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]\n"Browsers"="{script}"\n')
     return opened
 
 

@@ -5,22 +5,21 @@ keeps it (LogPixels in HKCU\\Control Panel\\Desktop: 144 is 150 %, 192 is
 starts at 800 x 600 scaled, the palette cells show their colours at their
 scaled places, the hue name "Red" is drawn in the scaled font, a click on
 Indigo 700 at its scaled place, then on the copy button, gives the exact
-scheme report, and the About box shows the banner at the scaled size. The main window is read in physical pixels by the DPI probe,
-another Windows program in the same prefix.
+scheme report, and the About box shows the banner at the scaled size. The
+main window is read in physical pixels by the DPI probe, another Windows
+program in the same prefix.
 
 Usage: wine_dpi.py PROGRAM PROBE DPI_PROBE DPI PREFIX; exits with 77
 (skipped) when PROGRAM has not been built. PREFIX is a folder of the build
 tree, made afresh; its wineserver is stopped at the end, and it is removed
 when the run passes."""
-import os
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
-from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, INDIGO_700_REPORT, MAIN_CLASS,  # noqa: E402
-                      click_at, expect_clipboard, expect_window, fail, key, wait_for, xsession)
+from wine_e2e import (COPY_BUTTON, DIALOG_CLASS, INDIGO_700, MAIN_CLASS, expect_window, fail, key,  # noqa: E402
+                      xsession)
 
 # Room for a 1600 x 1200 window.
 SCREEN = (2048, 1536)
@@ -44,22 +43,8 @@ def scaled(value, dpi):
     return (value * dpi + 48) // 96
 
 
-def dpi_registry(dpi):
-    """A .reg file that sets the display scale; the caller removes it."""
-    handle, path = tempfile.mkstemp(suffix=".reg")
-    with os.fdopen(handle, "w") as out:
-        out.write("Windows Registry Editor Version 5.00\n\n"
-                  "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"
-                  f'"LogPixels"=dword:{dpi:08x}\n')
-    return path
-
-
 def set_display_scale(wine, dpi):
-    path = dpi_registry(dpi)
-    try:
-        wine.run("wine", "regedit", "/S", path)
-    finally:
-        os.remove(path)
+    wine.merge_registry(f'[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:{dpi:08x}\n')
     # Programs started from now on see the scale.
     wine.stop_server()
 
@@ -119,13 +104,8 @@ def check_report(wine, origin, dpi):
     def scaled_point(point):
         return (scaled(point[0], dpi), scaled(point[1], dpi))
 
-    # Clicks during the intro hit nothing, and a loaded machine may stretch it.
-    for _ in range(3):
-        click_at(origin, scaled_point(INDIGO_700))
-        click_at(origin, scaled_point(COPY_BUTTON))
-        if wait_for(lambda: wine.probe("clipboard") == INDIGO_700_REPORT, 3.0, 0.1):
-            return
-    expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button at their scaled places")
+    wine_e2e.check_report(wine, origin, scaled_point(INDIGO_700), scaled_point(COPY_BUTTON),
+                          " at their scaled places")
 
 
 def check_about_banner(probe, dpi):

@@ -72,6 +72,17 @@ class Wine:
         self.run("wine", "regedit", "/S", metrics)
         print(f"the prefix was ready after {time.monotonic() - started:.1f} s")
 
+    def merge_registry(self, entries):
+        """Merges the keys and values of a .reg file's text into the prefix's
+        registry, as regedit /S does."""
+        handle, path = tempfile.mkstemp(suffix=".reg")
+        try:
+            with os.fdopen(handle, "w") as out:
+                out.write("Windows Registry Editor Version 5.00\n\n" + entries)
+            self.run("wine", "regedit", "/S", path)
+        finally:
+            os.remove(path)
+
     def start(self, program):
         return subprocess.Popen(["wine", program], env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
@@ -163,15 +174,17 @@ def check_main_window(wine, program):
     return (x, y)
 
 
-def check_report(wine, origin):
+def check_report(wine, origin, indigo_700=INDIGO_700, copy_button=COPY_BUTTON, where=""):
+    """A click on Indigo 700, then on the copy button, at the client points
+    given, puts Indigo 700's scheme report on the clipboard."""
     # Clicks during the intro hit nothing, and a loaded machine may stretch
     # the intro: the same two clicks again do no harm.
     for _ in range(3):
-        click_at(origin, INDIGO_700)
-        click_at(origin, COPY_BUTTON)
+        click_at(origin, indigo_700)
+        click_at(origin, copy_button)
         if wait_for(lambda: wine.probe("clipboard") == INDIGO_700_REPORT, 3.0, 0.1):
             return
-    expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button")
+    expect_clipboard(wine, INDIGO_700_REPORT, "Indigo 700 and the copy button" + where)
 
 
 def check_copy_menu(wine, origin):
