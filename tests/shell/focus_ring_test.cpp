@@ -53,10 +53,8 @@ protected:
     }
 
     void show(const Look &look) {
-        for (const Cell &cell : look.picks) {
-            const RECT &box = swatch(cell.row, cell.shade)->rect;
-            click(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
-        }
+        for (const Cell &cell : look.picks)
+            click(centreOf(swatch(cell.row, cell.shade)));
         SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(look.language), 0);
         offscreenResize(hwnd, look.outerWidth, look.outerHeight);
         offscreenRunUntilIdle();

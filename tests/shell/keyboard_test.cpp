@@ -64,10 +64,6 @@ protected:
         offscreenRunUntilIdle();
     }
 
-    static POINT centreOf(const ScreenElement *element) {
-        return POINT{(element->rect.left + element->rect.right) / 2, (element->rect.top + element->rect.bottom) / 2};
-    }
-
     // The screen as it was, with the focus ring's band of an element in one colour.
     std::vector<COLORREF> withRing(std::vector<COLORREF> pixels, const ScreenElement *element, COLORREF color) {
         RECT client = {};

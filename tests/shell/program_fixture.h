@@ -88,6 +88,10 @@ protected:
         offscreenRunUntilIdle();
     }
 
+    static POINT centreOf(const ScreenElement *element) {
+        return POINT{(element->rect.left + element->rect.right) / 2, (element->rect.top + element->rect.bottom) / 2};
+    }
+
     COLORREF pixel(POINT point) { return offscreenPixel(hwnd, point.x, point.y); }
 
     // Every pixel of the client area, row by row.
