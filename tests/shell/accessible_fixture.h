@@ -130,16 +130,9 @@ protected:
         return answer.vt == VT_I4 ? name(asker, answer.lVal) : L"(nothing)";
     }
 
-    std::vector<LONG> eventChildren(DWORD event) {
-        std::vector<LONG> children;
-        for (const OffscreenWinEvent &record : offscreenWinEvents()) {
-            if (record.event == event && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
-                children.push_back(record.childId);
-        }
-        return children;
-    }
-    void switchLanguage(int command) {
-        SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    // A command of a button or menu, carried out.
+    void command(int id) {
+        SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
         offscreenRunUntilIdle();
     }
 

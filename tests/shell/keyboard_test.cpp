@@ -264,11 +264,7 @@ TEST_F(KeyboardTest, aSchemeSwatchTakingTheFocusTellsAssistiveTechnologyItsCapti
     const LONG firstSwatchId = 7;
     offscreenClearWinEvents();
     type({keys(VK_TAB), keys(VK_LEFT)});
-    std::vector<LONG> focused;
-    for (const OffscreenWinEvent &record : offscreenWinEvents()) {
-        if (record.event == EVENT_OBJECT_FOCUS && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
-            focused.push_back(record.childId);
-    }
+    std::vector<LONG> focused = eventChildren(EVENT_OBJECT_FOCUS);
     // Primary Shade first, then the tint chip, the seventh swatch.
     EXPECT_EQ(focused, (std::vector<LONG>{firstSwatchId, firstSwatchId + 6}));
     WCHAR name[ACCESSIBLE_TEXT_CAPACITY];

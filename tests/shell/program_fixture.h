@@ -1,5 +1,6 @@
 // The program started through its own start-up on the offscreen platform, with
-// helpers to move its clock, find its elements and read what its window shows.
+// helpers to move its clock, find its elements, read what its window shows and
+// which accessibility events it raised.
 #pragma once
 
 #include <algorithm>
@@ -133,6 +134,16 @@ protected:
                 return i;
         }
         return -1;
+    }
+
+    // The children of the client area that events of one kind named, in order.
+    std::vector<LONG> eventChildren(DWORD event) {
+        std::vector<LONG> children;
+        for (const OffscreenWinEvent &record : offscreenWinEvents()) {
+            if (record.event == event && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
+                children.push_back(record.childId);
+        }
+        return children;
     }
 
     // Whether a message of this kind waits in the queue, leaving it there.
