@@ -16,8 +16,6 @@ const LONG FIRST_SWATCH_ID = 7;
 const LONG SCHEME_SWATCHES = 9;
 const LONG ALERT_ID = 16;
 const LONG CLIENT_CHILDREN = 16;
-const int BLUE_ROW = 5;
-const int BLUE_GREY_ROW = 18;
 
 inline VARIANT childVariant(LONG id) {
     VARIANT child;

@@ -15,8 +15,6 @@
 namespace {
 
 const double LEAST_CONTRAST = 3.0;
-const int DEEP_PURPLE_ROW = 3;
-const int YELLOW_ROW = 12;
 
 struct Cell {
     int row;

@@ -16,13 +16,6 @@
 
 namespace {
 
-const int PINK_ROW = 1;
-const int DEEP_PURPLE_ROW = 3;
-const int BLUE_ROW = 5;
-const int CYAN_ROW = 7;
-const int DEEP_ORANGE_ROW = 15;
-const int BROWN_ROW = 16;
-const int BLUE_GREY_ROW = 18;
 const COLORREF BLUE_400 = RGB(0x42, 0xA5, 0xF5);
 
 // One key, pressed count times, with or without Shift.

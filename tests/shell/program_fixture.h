@@ -29,7 +29,18 @@ const POINT APP_BAR_POINT = {578, 200};
 const POINT BANNER_POINT = {10, 10};
 // The intro ring at 784 x 562 is centred on (392, 281).
 const POINT RING_CENTRE = {392, 281};
+
+// The palette rows the tests name.
+const int PINK_ROW = 1;
+const int DEEP_PURPLE_ROW = 3;
 const int INDIGO_ROW = 4;
+const int BLUE_ROW = 5;
+const int CYAN_ROW = 7;
+const int YELLOW_ROW = 12;
+const int DEEP_ORANGE_ROW = 15;
+const int BROWN_ROW = 16;
+const int GREY_ROW = 17;
+const int BLUE_GREY_ROW = 18;
 
 const DWORD INTRO_END_TICK = 880;
 
