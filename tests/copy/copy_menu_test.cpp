@@ -14,9 +14,6 @@
 
 namespace {
 
-const int BLUE_ROW = 5;
-const int GREY_ROW = 17;
-
 const std::wstring START_REPORT =
     L"Swatchery\r\n"
     L"Primary Shade:#2196F3,RGB(33,150,243),CMYK(86,38,0,4)\r\n"

@@ -161,6 +161,24 @@ TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
     }
 }
 
+TEST(ArtworkIcon, desktopIconsHaveTheSizeInTheirName) {
+    for (int size : {16, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        std::string path = "icons/swatchery-" + std::to_string(size) + ".png";
+        std::vector<uint8_t> bytes = embeddedFile(path.c_str());
+        ASSERT_FALSE(bytes.empty());
+        GdkPixbufLoader *loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+        ASSERT_TRUE(gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr));
+        ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
+        GdkPixbuf *pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+        ASSERT_NE(pixbuf, nullptr);
+        EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), size);
+        EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), size);
+        EXPECT_TRUE(gdk_pixbuf_get_has_alpha(pixbuf));
+        g_object_unref(loader);
+    }
+}
+
 // The average colour of a square of side pixels at (left, top).
 std::array<double, 3> blockAverage(const PaletteBitmap &picture, int left, int top, int side) {
     std::array<double, 3> sum = {};

@@ -33,19 +33,21 @@ const Slot SLOTS[] = {
     &MainWindow::tintChip,           &MainWindow::primaryChip,         &MainWindow::shadeChip,
 };
 
-// The 36 slots and 19 palette rows, with no fonts, bitmaps or window.
+// Gives the window its 36 slots and 19 palette rows, with no fonts, bitmaps or window.
+void addBoxes(MainWindow &window) {
+    for (Slot slot : SLOTS)
+        window.*slot = createElement(window, Panel, nullptr, 0);
+    for (int row = 0; row < PALETTE_ROW_COUNT; row++) {
+        PaletteRow *paletteRow = new PaletteRow;
+        for (int shade = 0; shade < PALETTE_ROW_CELLS; shade++)
+            paletteRow->swatches[shade] = createElement(window, PaletteSwatch, nullptr, 0);
+        appendToArray(window.paletteRows, paletteRow);
+    }
+}
+
 class LayoutFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (Slot slot : SLOTS)
-            window.*slot = createElement(window, Panel, nullptr, 0);
-        for (int row = 0; row < PALETTE_ROW_COUNT; row++) {
-            PaletteRow *paletteRow = new PaletteRow;
-            for (int shade = 0; shade < PALETTE_ROW_CELLS; shade++)
-                paletteRow->swatches[shade] = createElement(window, PaletteSwatch, nullptr, 0);
-            appendToArray(window.paletteRows, paletteRow);
-        }
-    }
+    void SetUp() override { addBoxes(window); }
     void TearDown() override { releaseMainWindow(window); }
 
     MainWindow window;
@@ -307,14 +309,7 @@ const ScaledCase SCALED_CASES[] = {
 
 TEST_F(LayoutFixture, atEveryScaleEachBoxIsTheBoxAt96DpiScaled) {
     MainWindow scaled;
-    for (Slot slot : SLOTS)
-        scaled.*slot = createElement(scaled, Panel, nullptr, 0);
-    for (int row = 0; row < PALETTE_ROW_COUNT; row++) {
-        PaletteRow *paletteRow = new PaletteRow;
-        for (int shade = 0; shade < PALETTE_ROW_CELLS; shade++)
-            paletteRow->swatches[shade] = createElement(scaled, PaletteSwatch, nullptr, 0);
-        appendToArray(scaled.paletteRows, paletteRow);
-    }
+    addBoxes(scaled);
     for (const ScaledCase &c : SCALED_CASES) {
         SCOPED_TRACE(c.what);
         layoutScreenBoxes(window, c.width, c.height, USUAL);

@@ -18,10 +18,6 @@ protected:
         offscreenKey(hwnd, virtualKey, character, false, false, shift);
         offscreenRunUntilIdle();
     }
-    void command(int id) {
-        SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
-        offscreenRunUntilIdle();
-    }
     // The copy menu of the focused cell, opened with Shift+F10; it returns choice.
     void copyFromMenu(UINT_PTR choice) {
         offscreenSetMenuChoice(choice);

@@ -16,8 +16,6 @@ const LONG FIRST_SWATCH_ID = 7;
 const LONG SCHEME_SWATCHES = 9;
 const LONG ALERT_ID = 16;
 const LONG CLIENT_CHILDREN = 16;
-const int BLUE_ROW = 5;
-const int BLUE_GREY_ROW = 18;
 
 inline VARIANT childVariant(LONG id) {
     VARIANT child;
@@ -130,16 +128,9 @@ protected:
         return answer.vt == VT_I4 ? name(asker, answer.lVal) : L"(nothing)";
     }
 
-    std::vector<LONG> eventChildren(DWORD event) {
-        std::vector<LONG> children;
-        for (const OffscreenWinEvent &record : offscreenWinEvents()) {
-            if (record.event == event && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
-                children.push_back(record.childId);
-        }
-        return children;
-    }
-    void switchLanguage(int command) {
-        SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    // A command of a button or menu, carried out.
+    void command(int id) {
+        SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
         offscreenRunUntilIdle();
     }
 

@@ -77,13 +77,13 @@ const CellCase CELL_CASES[] = {
 // A cell reached down the tree and the same cell named by its event id on the
 // client area say the same, in either language.
 TEST_F(AccessibleTest, cellsSayTheirNameAndColourInBothLanguages) {
-    for (int command : {CMD_LANG_ENGLISH, CMD_LANG_CHINESE}) {
-        switchLanguage(command);
+    for (int language : {CMD_LANG_ENGLISH, CMD_LANG_CHINESE}) {
+        command(language);
         for (const CellCase &entry : CELL_CASES) {
             SCOPED_TRACE(entry.english);
             Held found = cell(entry.row, entry.column);
             ASSERT_TRUE(found);
-            const WCHAR *expected = command == CMD_LANG_CHINESE ? entry.chinese : entry.english;
+            const WCHAR *expected = language == CMD_LANG_CHINESE ? entry.chinese : entry.english;
             EXPECT_EQ(name(found), expected);
             EXPECT_EQ(value(found), entry.value);
             EXPECT_EQ(name(client, cellEventId(entry.row, entry.column)), expected);

@@ -48,9 +48,8 @@ protected:
     }
 
     void restartAt(int dpi) {
-        TearDown();
         startDpi = dpi;
-        SetUp();
+        restart();
     }
 
     // The height of what is drawn in an area that differs from its top-left pixel.
@@ -64,16 +63,6 @@ protected:
                     bottom = std::max(bottom, y + 1);
                 }
         return bottom > top ? bottom - top : 0;
-    }
-
-    std::vector<COLORREF> wholePicture() {
-        RECT client = {};
-        GetClientRect(hwnd, &client);
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < client.bottom; y++)
-            for (int x = 0; x < client.right; x++)
-                pixels.push_back(pixel(POINT{x, y}));
-        return pixels;
     }
 
     // The width of the icon the window shows, of the kind asked for.
@@ -170,7 +159,7 @@ TEST_F(DpiTest, backAtTheFirstScaleNothingIsLeftOfTheOther) {
     finishIntro();
     click(INDIGO_700_POINT);
     offscreenRunUntilIdle();
-    const std::vector<COLORREF> before = wholePicture();
+    const std::vector<COLORREF> before = screen();
     const size_t objects = gdiState().live.size();
     const RECT start = offscreenWindowRect(hwnd);
     offscreenChangeWindowDpi(hwnd, 192, RECT{start.left, start.top, start.left + 1600, start.top + 1200});
@@ -178,7 +167,7 @@ TEST_F(DpiTest, backAtTheFirstScaleNothingIsLeftOfTheOther) {
     offscreenChangeWindowDpi(hwnd, 96, start);
     offscreenRunUntilIdle();
     EXPECT_EQ(mainWindow.dpi, 96);
-    EXPECT_TRUE(wholePicture() == before) << "the picture differs from the one at the start";
+    EXPECT_TRUE(screen() == before) << "the picture differs from the one at the start";
     EXPECT_EQ(gdiState().live.size(), objects);
 }
 

@@ -15,8 +15,6 @@
 namespace {
 
 const double LEAST_CONTRAST = 3.0;
-const int DEEP_PURPLE_ROW = 3;
-const int YELLOW_ROW = 12;
 
 struct Cell {
     int row;
@@ -53,10 +51,8 @@ protected:
     }
 
     void show(const Look &look) {
-        for (const Cell &cell : look.picks) {
-            const RECT &box = swatch(cell.row, cell.shade)->rect;
-            click(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
-        }
+        for (const Cell &cell : look.picks)
+            click(centreOf(swatch(cell.row, cell.shade)));
         SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(look.language), 0);
         offscreenResize(hwnd, look.outerWidth, look.outerHeight);
         offscreenRunUntilIdle();

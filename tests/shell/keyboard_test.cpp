@@ -16,13 +16,6 @@
 
 namespace {
 
-const int PINK_ROW = 1;
-const int DEEP_PURPLE_ROW = 3;
-const int BLUE_ROW = 5;
-const int CYAN_ROW = 7;
-const int DEEP_ORANGE_ROW = 15;
-const int BROWN_ROW = 16;
-const int BLUE_GREY_ROW = 18;
 const COLORREF BLUE_400 = RGB(0x42, 0xA5, 0xF5);
 
 // One key, pressed count times, with or without Shift.
@@ -62,10 +55,6 @@ protected:
     void send(UINT message, UINT key) {
         PostMessageW(hwnd, message, key, message == WM_KEYUP ? 0xC0000001 : 1);
         offscreenRunUntilIdle();
-    }
-
-    static POINT centreOf(const ScreenElement *element) {
-        return POINT{(element->rect.left + element->rect.right) / 2, (element->rect.top + element->rect.bottom) / 2};
     }
 
     // The screen as it was, with the focus ring's band of an element in one colour.
@@ -268,11 +257,7 @@ TEST_F(KeyboardTest, aSchemeSwatchTakingTheFocusTellsAssistiveTechnologyItsCapti
     const LONG firstSwatchId = 7;
     offscreenClearWinEvents();
     type({keys(VK_TAB), keys(VK_LEFT)});
-    std::vector<LONG> focused;
-    for (const OffscreenWinEvent &record : offscreenWinEvents()) {
-        if (record.event == EVENT_OBJECT_FOCUS && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
-            focused.push_back(record.childId);
-    }
+    std::vector<LONG> focused = eventChildren(EVENT_OBJECT_FOCUS);
     // Primary Shade first, then the tint chip, the seventh swatch.
     EXPECT_EQ(focused, (std::vector<LONG>{firstSwatchId, firstSwatchId + 6}));
     WCHAR name[ACCESSIBLE_TEXT_CAPACITY];

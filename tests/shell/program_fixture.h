@@ -1,5 +1,6 @@
 // The program started through its own start-up on the offscreen platform, with
-// helpers to move its clock, find its elements and read what its window shows.
+// helpers to move its clock, find its elements, read what its window shows and
+// which accessibility events it raised.
 #pragma once
 
 #include <algorithm>
@@ -28,7 +29,18 @@ const POINT APP_BAR_POINT = {578, 200};
 const POINT BANNER_POINT = {10, 10};
 // The intro ring at 784 x 562 is centred on (392, 281).
 const POINT RING_CENTRE = {392, 281};
+
+// The palette rows the tests name.
+const int PINK_ROW = 1;
+const int DEEP_PURPLE_ROW = 3;
 const int INDIGO_ROW = 4;
+const int BLUE_ROW = 5;
+const int CYAN_ROW = 7;
+const int YELLOW_ROW = 12;
+const int DEEP_ORANGE_ROW = 15;
+const int BROWN_ROW = 16;
+const int GREY_ROW = 17;
+const int BLUE_GREY_ROW = 18;
 
 const DWORD INTRO_END_TICK = 880;
 
@@ -88,6 +100,10 @@ protected:
         offscreenRunUntilIdle();
     }
 
+    static POINT centreOf(const ScreenElement *element) {
+        return POINT{(element->rect.left + element->rect.right) / 2, (element->rect.top + element->rect.bottom) / 2};
+    }
+
     COLORREF pixel(POINT point) { return offscreenPixel(hwnd, point.x, point.y); }
 
     // Every pixel of the client area, row by row.
@@ -129,6 +145,16 @@ protected:
                 return i;
         }
         return -1;
+    }
+
+    // The children of the client area that events of one kind named, in order.
+    std::vector<LONG> eventChildren(DWORD event) {
+        std::vector<LONG> children;
+        for (const OffscreenWinEvent &record : offscreenWinEvents()) {
+            if (record.event == event && record.hwnd == hwnd && record.objectId == OBJID_CLIENT)
+                children.push_back(record.childId);
+        }
+        return children;
     }
 
     // Whether a message of this kind waits in the queue, leaving it there.

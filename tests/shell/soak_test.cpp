@@ -96,10 +96,6 @@ protected:
         return client;
     }
 
-    static POINT centreOf(const ScreenElement *element) {
-        return POINT{(element->rect.left + element->rect.right) / 2, (element->rect.top + element->rect.bottom) / 2};
-    }
-
     // Inside a random element (hidden cells included), anywhere in the client
     // area, on its edge, or outside it.
     POINT randomPoint() {
