@@ -21,7 +21,6 @@ const int PUBLISHER_LINK = 1000;
 const int AUTHOR_LINK = 1001;
 const int BANNER_PICTURE = 1002;
 const int BANNER_BITMAP = 129;
-const WPARAM IMAGE_ICON_TYPE = 1;
 const LPARAM INIT_VALUE = 4242;
 const wchar_t *const PUBLISHER_SITE = L"https://learn.microsoft.com/en-us/windows/win32/";
 const wchar_t *const AUTHOR_SITE = L"https://www.cairographics.org/";
@@ -405,7 +404,7 @@ LRESULT pictureMessage(HWND dialog, UINT message, WPARAM type, HBITMAP image) {
 }
 
 HBITMAP pictureImage(HWND dialog) {
-    return reinterpret_cast<HBITMAP>(pictureMessage(dialog, LAYER_STM_GETIMAGE, IMAGE_BITMAP, nullptr));
+    return reinterpret_cast<HBITMAP>(pictureMessage(dialog, STM_GETIMAGE, IMAGE_BITMAP, nullptr));
 }
 
 struct PictureCase {
@@ -469,11 +468,11 @@ TEST_F(DialogLayerTest, imageMessagesForOtherTypesOrControlsChangeNothing) {
     HBITMAP own = LoadBitmapW(nullptr, MAKEINTRESOURCEW(BANNER_BITMAP));
     runDialog([&](HWND dialog) {
         HBITMAP loaded = pictureImage(dialog);
-        EXPECT_EQ(pictureMessage(dialog, STM_SETIMAGE, IMAGE_ICON_TYPE, own), 0);
-        EXPECT_EQ(pictureMessage(dialog, LAYER_STM_GETIMAGE, IMAGE_ICON_TYPE, nullptr), 0);
+        EXPECT_EQ(pictureMessage(dialog, STM_SETIMAGE, IMAGE_ICON, own), 0);
+        EXPECT_EQ(pictureMessage(dialog, STM_GETIMAGE, IMAGE_ICON, nullptr), 0);
         HWND button = GetDlgItem(dialog, IDOK);
         EXPECT_EQ(SendMessageW(button, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(own)), 0);
-        EXPECT_EQ(SendMessageW(button, LAYER_STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        EXPECT_EQ(SendMessageW(button, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
         EXPECT_EQ(pictureImage(dialog), loaded);
         offscreenPressButton(dialog, IDOK);
     });

@@ -385,7 +385,7 @@ void gtkSystemCommand(WindowRecord *window, UINT command) {
 // then made in our memory.
 cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, int scale) {
     GtkNativeWindow *native = nativeOf(window);
-    if (!native || !pictureFits(width, height, scale))
+    if (!native)
         return nullptr;
     gtk_widget_realize(native->window);
     GdkWindow *target = gtk_widget_get_window(native->window);

@@ -225,7 +225,7 @@ LRESULT CALLBACK dialogControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return onControlText(hwnd, lParam);
     case STM_SETIMAGE:
         return setPictureImage(dialog, control, wParam, lParam);
-    case LAYER_STM_GETIMAGE:
+    case STM_GETIMAGE:
         return pictureImage(control, wParam);
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);

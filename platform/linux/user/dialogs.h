@@ -22,7 +22,6 @@ enum {
     LAYER_LM_ACTIVATE = 0x0400 + 0x03F0,
     LAYER_LM_RETURN = 0x0400 + 0x03F1,
     LAYER_BN_CLICKED = 0,
-    LAYER_STM_GETIMAGE = 0x0173,
 };
 
 struct DialogControl {
