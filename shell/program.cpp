@@ -16,12 +16,6 @@ namespace {
 
 void releaseProgramLists() { releaseMainWindow(mainWindow); }
 
-void releaseIntro(MainWindow &window) {
-    releaseIntroSpinner(window.introSpinner);
-    free(window.introSpinner);
-    window.introSpinner = nullptr;
-}
-
 void releasePaletteRows(MainWindow &window) {
     for (int32_t i = 0; i < window.paletteRows.count; ++i)
         delete window.paletteRows.items[i];
@@ -39,6 +33,12 @@ void releaseElements(MainWindow &window) {
 [[maybe_unused]] const int exitRoutineRegistered = atexit(releaseProgramLists);
 
 }  // namespace
+
+void releaseIntro(MainWindow &window) {
+    releaseIntroSpinner(window.introSpinner);
+    free(window.introSpinner);
+    window.introSpinner = nullptr;
+}
 
 // The rows go before the elements, as the list blocks do: a row only points at elements.
 void releaseMainWindow(MainWindow &window) {

@@ -11,3 +11,6 @@ extern MainWindow mainWindow;
 // fonts, the palette rows and the elements with their texts, then the two list
 // blocks. Nothing is left for the window to show.
 void releaseMainWindow(MainWindow &window);
+
+// Frees the intro's picture and state, when the intro ends or the program does.
+void releaseIntro(MainWindow &window);

@@ -2,8 +2,6 @@
 // the command table, and the intro and clock timers.
 #include "shell/windowproc.h"
 
-#include <cstdlib>
-
 #include "about/about.h"
 #include "core/commands.h"
 #include "intro/spinner.h"
@@ -21,6 +19,7 @@
 #include "shell/copymenu.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
+#include "shell/program.h"
 #include "shell/windowicons.h"
 
 enum {
@@ -64,9 +63,7 @@ static LRESULT onSysCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
 // Whether the last frame was shown or not: its timer goes with the spinner, and the clock starts.
 static void endIntro(MainWindow &window) {
     KillTimer(window.hwnd, TIMER_INTRO);
-    releaseIntroSpinner(window.introSpinner);
-    free(window.introSpinner);
-    window.introSpinner = nullptr;
+    releaseIntro(window);
     InvalidateRect(window.hwnd, nullptr, TRUE);
     SetTimer(window.hwnd, TIMER_CLOCK, CLOCK_PERIOD_MS, nullptr);
     notifyFocusMoved(window);
