@@ -1,6 +1,7 @@
 // Accessibility events on GTK 3: NotifyWinEvent for a window's client area
-// turned into the ATK signals Orca listens to, and the focus handed from the
-// drawing area to the focused node.
+// turned into the ATK signals Orca listens to, the focus handed from the
+// drawing area to the focused node, and the focused object's name and value
+// that a keyboard-opened menu is named by.
 //   [X] EVENT_OBJECT_FOCUS as focused state changes, the drawing area's own focus
 //       given to that node (GTK's "gail-focus-object")
 //   [X] SELECTIONADD and SELECTIONREMOVE as selected state changes; NAMECHANGE,
