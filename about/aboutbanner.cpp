@@ -1,7 +1,8 @@
 // The About box's banner at the display scale. The picture control shows the
 // template's bitmap at its pixel size, while the system scales the dialog
-// around it; above 100 % the control gets the banner made for the dialog's
-// DPI instead. A static control's bitmap belongs to whoever gave it or takes
+// around it; above 100 %, or where the system draws the dialog's pixels
+// larger, the control gets the banner made for the dialog's DPI and pixels
+// instead. A static control's bitmap belongs to whoever gave it or takes
 // it back: the one the control loaded from the template, the one it shows at
 // the end, and ours when the control keeps a copy of its own.
 #include "about/aboutbanner.h"
@@ -23,10 +24,10 @@ HBITMAP setPicture(HWND picture, HBITMAP bitmap) {
 void showAboutBanner(HWND dialog) {
     const int dpi = windowDpi(dialog);
     HWND picture = GetDlgItem(dialog, IDC_BANNER);
-    if (dpi == BASE_DPI || !picture)
+    if (picturesFitAsDrawn(dialog, dpi) || !picture)
         return;
-    HBITMAP banner = loadPictureForDpi(GetModuleHandleW(nullptr), IDB_BANNER, IDB_BANNER_2X, BANNER_WIDTH,
-                                       BANNER_HEIGHT, dpi);
+    HBITMAP banner = loadPictureForWindow(dialog, GetModuleHandleW(nullptr), IDB_BANNER, IDB_BANNER_2X, BANNER_WIDTH,
+                                          BANNER_HEIGHT, dpi);
     if (!banner)
         return;
     HBITMAP fromTemplate = setPicture(picture, banner);

@@ -171,8 +171,10 @@ void composeMainScreen(MainWindow &window) {
     applyScheme(window);
 }
 
+// A new device scale at the same DPI needs only pictures for its pixels; the
+// fonts are made again all the same, as cheap as they are.
 void setScreenDpi(MainWindow &window, int dpi) {
-    if (dpi <= 0 || dpi == window.dpi)
+    if (dpi <= 0 || (dpi == window.dpi && windowDeviceScale(window.hwnd) == window.deviceScale))
         return;
     window.dpi = dpi;
     releaseScreenFonts(window);

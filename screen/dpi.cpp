@@ -29,3 +29,22 @@ int windowDpi(HWND hwnd) {
     ReleaseDC(nullptr, screen);
     return systemDpi > 0 ? systemDpi : BASE_DPI;
 }
+
+// The width of the client area on the device's pixels over its logical width;
+// the call came with Windows 8.1, and a system without it draws 1:1.
+int windowDeviceScale(HWND hwnd) {
+    typedef BOOL(WINAPI * LogicalToPhysicalCall)(HWND, LPPOINT);
+    FARPROC found = hwnd ? findUser32Function("LogicalToPhysicalPointForPerMonitorDPI") : nullptr;
+    RECT client = {};
+    if (!found || !GetClientRect(hwnd, &client) || client.right < 2)
+        return 1;
+    POINT left = {0, 0};
+    POINT right = {client.right - 1, 0};
+    ClientToScreen(hwnd, &left);
+    ClientToScreen(hwnd, &right);
+    auto toPhysical = reinterpret_cast<LogicalToPhysicalCall>(reinterpret_cast<void *>(found));
+    if (!toPhysical(hwnd, &left) || !toPhysical(hwnd, &right))
+        return 1;
+    const int scale = (right.x - left.x) / (client.right - 1);
+    return scale > 1 ? scale : 1;
+}

@@ -1,5 +1,7 @@
 // Display scale: every size the program draws is written for 96 DPI (100 %)
-// and scaled to the DPI of the monitor the window is on.
+// and scaled to the DPI of the monitor the window is on. Where the system
+// draws the window's pixels larger still (a device scale), pictures are chosen
+// for the pixels they land on.
 #pragma once
 
 #include "platform/win32.h"
@@ -20,3 +22,7 @@ FARPROC findUser32Function(const char *name);
 // it, otherwise (and for a null window) the system DPI, GetDeviceCaps
 // LOGPIXELSY of the screen.
 int windowDpi(HWND hwnd);
+// Device pixels per logical pixel of a window: 1 where the window's pixels are
+// the screen's, as Windows gives a DPI-aware window; 2 where the system draws
+// each of them as 2 x 2 (LogicalToPhysicalPointForPerMonitorDPI).
+int windowDeviceScale(HWND hwnd);

@@ -58,6 +58,8 @@ struct MainWindow {
     int32_t language = 0;
     // The DPI the screen is drawn for (screen/dpi.h): 96 is 100 %.
     int32_t dpi = 96;
+    // The device scale the header pictures were made for (screen/pictures.h).
+    int32_t deviceScale = 1;
     GrowableArray<ScreenElement> elements;
     int32_t elementCount = 0;
 

@@ -1,6 +1,7 @@
 // The About dialog as the program runs it on the offscreen platform: texts
 // by language, the link lines and their styles, which notifications open an
-// address, how it ends, and that the main window's clock goes on meanwhile.
+// address, how it ends, the banner at each display scale, and that the main
+// window's clock goes on meanwhile.
 #include "shell/program_fixture.h"
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/linux/offscreen/dialogcontrol.h"
 #include "resources/linux/dialogs.h"
 #include "resources/resource.h"
+#include "screen/pictures.h"
+#include "shell/devicepixels.h"
 
 namespace {
 
@@ -251,6 +254,68 @@ TEST_F(AboutDialogTest, openingItAgainAndAgainLeavesTheGdiObjectCountWhereOneOpe
         openAndClose();
     EXPECT_EQ(offscreenGdiObjectCount(), afterOne);
 }
+
+struct BannerCase {
+    const char *name;
+    int dpi;
+    int deviceScale;
+    // In logical pixels.
+    int width;
+    int height;
+};
+
+void PrintTo(const BannerCase &bannerCase, std::ostream *out) {
+    *out << bannerCase.name;
+}
+
+class AboutBannerTest : public AboutDialogTest, public ::testing::WithParamInterface<BannerCase> {
+protected:
+    void beforeStart() override {
+        offscreenSetDpi(GetParam().dpi);
+        offscreenSetDeviceScale(GetParam().deviceScale);
+    }
+};
+
+// The banner is made for the dialog's DPI and for the pixels the dialog is
+// drawn on: at a device scale of 2 from the artwork drawn at twice the size,
+// never the 96-DPI picture doubled.
+TEST_P(AboutBannerTest, isMadeForTheDialogsDpiAndTheDevicesPixels) {
+    const BannerCase &banner = GetParam();
+    int pixelWidth = 0, pixelHeight = 0;
+    double scale = 0, unused = 0;
+    bool doubled = true;
+    std::vector<uint32_t> top;
+    const RECT topPixels = {0, 0, 2 * BANNER_WIDTH, 2 * BANNER_HEIGHT};
+    openAbout(CMD_LANG_ENGLISH, [&](HWND dialog) {
+        auto shown = reinterpret_cast<HBITMAP>(SendMessageW(GetDlgItem(dialog, IDC_BANNER), STM_GETIMAGE, IMAGE_BITMAP, 0));
+        cairo_surface_t *pixels = surfaceOfBitmap(shown);
+        ASSERT_NE(pixels, nullptr);
+        pixelWidth = cairo_image_surface_get_width(pixels);
+        pixelHeight = cairo_image_surface_get_height(pixels);
+        cairo_surface_get_device_scale(pixels, &scale, &unused);
+        if (banner.deviceScale == 2) {
+            doubled = everyBlockOfTwoIsOneColour(pixels, RECT{0, 0, pixelWidth, pixelHeight});
+            if (banner.dpi == 96)
+                top = devicePixels(pixels, topPixels);
+        }
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(pixelWidth, banner.width * banner.deviceScale);
+    EXPECT_EQ(pixelHeight, banner.height * banner.deviceScale);
+    EXPECT_EQ(scale, banner.deviceScale);
+    if (banner.deviceScale == 2) {
+        EXPECT_FALSE(doubled);
+    }
+    if (banner.deviceScale == 2 && banner.dpi == 96) {
+        EXPECT_EQ(top, resourcePixels(IDB_BANNER_2X, topPixels));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AboutBannerTest,
+                         ::testing::Values(BannerCase{"at 96 DPI", 96, 1, 450, 80},
+                                           BannerCase{"at 144 DPI", 144, 1, 675, 120},
+                                           BannerCase{"at 96 DPI on device scale 2", 96, 2, 450, 80},
+                                           BannerCase{"at 144 DPI on device scale 2", 144, 2, 675, 120}));
 
 class AboutClockTest : public AboutDialogTest {
 protected:

@@ -262,45 +262,64 @@ int mulDiv(int value, int numerator, int denominator) {
     return (value * numerator * 2 + denominator) / (2 * denominator);
 }
 
-TEST_F(DialogLayerTest, dialogUnitsFollowTheTemplateFontAndThePictureKeepsItsSize) {
-    LOGFONTW description = {};
-    description.lfHeight = -12;
-    wcscpy(description.lfFaceName, L"宋体");
-    HFONT font = CreateFontIndirectW(&description);
-    HDC dc = CreateCompatibleDC(nullptr);
-    SelectObject(dc, font);
-    RECT letters = {0, 0, 0, 0};
-    DrawTextW(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    DeleteDC(dc);
-    DeleteObject(font);
-    int unitX = (letters.right / 26 + 1) / 2;
-    int unitY = letters.bottom;
-    ASSERT_GT(unitX, 0);
+// The template's 9 points are 12 pixels at 96 DPI and 18 at 144: the dialog
+// takes its owner's DPI, and everything in dialog units grows with the font.
+TEST_F(DialogLayerTest, dialogUnitsFollowTheTemplateFontAtTheOwnersDpiAndThePictureKeepsItsSize) {
+    struct Case {
+        int dpi;
+        int fontHeight;
+        int frameWidth, frameHeight;
+    };
+    for (const Case &c : {Case{96, 12, 16, 38}, Case{144, 18, 22, 55}}) {
+        SCOPED_TRACE(c.dpi);
+        offscreenSetDpi(c.dpi);
+        owner = createTestWindow();
+        LOGFONTW description = {};
+        description.lfHeight = -c.fontHeight;
+        wcscpy(description.lfFaceName, L"宋体");
+        HFONT font = CreateFontIndirectW(&description);
+        HDC dc = CreateCompatibleDC(nullptr);
+        SelectObject(dc, font);
+        RECT letters = {0, 0, 0, 0};
+        DrawTextW(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        DeleteDC(dc);
+        DeleteObject(font);
+        int unitX = (letters.right / 26 + 1) / 2;
+        int unitY = letters.bottom;
+        ASSERT_GT(unitX, 0);
 
-    RECT client = {}, outer = {}, button = {}, picture = {}, work = {};
-    runDialog([&](HWND dialog) {
-        GetClientRect(dialog, &client);
-        outer = findWindow(dialog)->outer;
-        button = offscreenControlBox(GetDlgItem(dialog, IDOK));
-        picture = offscreenControlBox(offscreenDialogControls(dialog).at(3));
-        offscreenPressButton(dialog, IDOK);
-    });
-    EXPECT_EQ(client.right, mulDiv(206, unitX, 4));
-    EXPECT_EQ(client.bottom, mulDiv(135, unitY, 8));
-    EXPECT_EQ(button.left, mulDiv(71, unitX, 4));
-    EXPECT_EQ(button.top, mulDiv(104, unitY, 8));
-    EXPECT_EQ(button.right - button.left, mulDiv(64, unitX, 4));
-    EXPECT_EQ(button.bottom - button.top, mulDiv(19, unitY, 8));
-    EXPECT_EQ(picture.left, 0);
-    EXPECT_EQ(picture.top, 0);
-    EXPECT_EQ(picture.right, 450) << "the banner's own width, not 300 dialog units";
-    EXPECT_EQ(picture.bottom, 80);
+        RECT client = {}, outer = {}, button = {}, picture = {}, work = {};
+        int dpi = 0, fontHeight = 0;
+        runDialog([&](HWND dialog) {
+            GetClientRect(dialog, &client);
+            outer = findWindow(dialog)->outer;
+            dpi = findWindow(dialog)->dpi;
+            fontHeight = findDialog(dialog)->fontHeight;
+            button = offscreenControlBox(GetDlgItem(dialog, IDOK));
+            picture = offscreenControlBox(offscreenDialogControls(dialog).at(3));
+            offscreenPressButton(dialog, IDOK);
+        });
+        EXPECT_EQ(dpi, c.dpi);
+        EXPECT_EQ(fontHeight, c.fontHeight);
+        EXPECT_EQ(client.right, mulDiv(206, unitX, 4));
+        EXPECT_EQ(client.bottom, mulDiv(135, unitY, 8));
+        EXPECT_EQ(outer.right - outer.left - client.right, c.frameWidth);
+        EXPECT_EQ(outer.bottom - outer.top - client.bottom, c.frameHeight);
+        EXPECT_EQ(button.left, mulDiv(71, unitX, 4));
+        EXPECT_EQ(button.top, mulDiv(104, unitY, 8));
+        EXPECT_EQ(button.right - button.left, mulDiv(64, unitX, 4));
+        EXPECT_EQ(button.bottom - button.top, mulDiv(19, unitY, 8));
+        EXPECT_EQ(picture.left, 0);
+        EXPECT_EQ(picture.top, 0);
+        EXPECT_EQ(picture.right, 450) << "the banner's own width, not 300 dialog units";
+        EXPECT_EQ(picture.bottom, 80);
 
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    // Centred in the work area, give or take the odd pixel.
-    EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
-    EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        // Centred in the work area, give or take the odd pixel.
+        EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
+        EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
+    }
 }
 
 struct Failure {

@@ -87,14 +87,23 @@ def find_window(process, timeout=10.0):
     return found[0]
 
 
-def menu_rect(program):
-    """The popup menu's (left, top, width, height) while it is on screen, or None."""
+def menu_window(program):
+    """The popup menu's window while it is on screen, or None."""
     for window in windows_of(program):
         info = window_info(window)
         if info.get("Override Redirect State") == "yes" and int(info["Width"]) > 50:
-            return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
-                    int(info["Width"]), int(info["Height"]))
+            return window
     return None
+
+
+def menu_rect(program):
+    """The popup menu's (left, top, width, height) while it is on screen, or None."""
+    window = menu_window(program)
+    if not window:
+        return None
+    info = window_info(window)
+    return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+            int(info["Width"]), int(info["Height"]))
 
 
 def window_info(window):

@@ -2,14 +2,19 @@
 // size, clicks at scaled places pick their cells, the captions grow with the
 // fonts, WM_DPICHANGED moves the window to the suggested rectangle and draws
 // everything again at the new scale, with nothing left behind, and the
-// window's icons have the sizes of its scale.
+// window's icons have the sizes of its scale. At a device scale above 1 the
+// header shows the artwork made for the device's pixels, and a new desktop
+// DPI or device scale while running draws what a start with it would.
 #include "program_fixture.h"
 
 #include <string>
 
+#include "devicepixels.h"
 #include "platform/linux/gdi/gdistate.h"
 #include "platform/linux/offscreen/copycontrol.h"
 #include "platform/linux/user/resources.h"
+#include "platform/linux/user/windowrecords.h"
+#include "resources/resource.h"
 #include "screen/dpi.h"
 #include "shell/windowproc.h"
 
@@ -45,6 +50,7 @@ protected:
         offscreenSetScreenArea(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2120});
         offscreenSetDpi(startDpi);
         offscreenSetMonitorDpi(monitorDpi);
+        offscreenSetDeviceScale(deviceScale);
     }
 
     void restartAt(int dpi) {
@@ -72,9 +78,17 @@ protected:
         return picture ? gdk_pixbuf_get_width(picture) : 0;
     }
 
+    cairo_surface_t *picture() { return findWindow(hwnd)->picture; }
+
     int startDpi = BASE_DPI;
     int monitorDpi = 0;
+    int deviceScale = 1;
 };
+
+// The banner's and the texture's top at a device scale of 2, in device pixels:
+// above the buttons, which reach into the banner at the start width.
+const RECT BANNER_TOP_PIXELS = {0, 0, 900, 100};
+const RECT TEXTURE_TOP_PIXELS = {900, 0, 1568, 100};
 
 TEST_F(DpiTest, theWindowStartsAtItsScaledSizeAndClicksAtScaledPlacesPickTheirCells) {
     for (int dpi : {120, 144, 192}) {
@@ -188,6 +202,66 @@ TEST_F(DpiTest, theWindowsIconsHaveTheSizesOfItsScale) {
     EXPECT_EQ(iconWidth(ICON_BIG), 32);
     EXPECT_EQ(iconWidth(ICON_SMALL), 16);
     EXPECT_EQ(mainWindow.largeIcon, nullptr) << "the window's own icons are freed";
+}
+
+// At a device scale of 2 the banner and the texture are the artwork drawn at
+// twice the size, each of its pixels on one of the device's; at 144 DPI it is
+// filtered to 1.5 times that. Nowhere is a picture of half the pixels doubled.
+TEST_F(DpiTest, atDeviceScaleTwoTheHeaderShowsTheDoubleArtworkOnTheDevicesPixels) {
+    deviceScale = 2;
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        restartAt(dpi);
+        finishIntro();
+        EXPECT_EQ(mainWindow.deviceScale, 2);
+        EXPECT_FALSE(everyBlockOfTwoIsOneColour(picture(), BANNER_TOP_PIXELS)) << "the banner";
+        EXPECT_FALSE(everyBlockOfTwoIsOneColour(picture(), TEXTURE_TOP_PIXELS)) << "the texture";
+    }
+    restartAt(BASE_DPI);
+    finishIntro();
+    EXPECT_EQ(devicePixels(picture(), BANNER_TOP_PIXELS), resourcePixels(IDB_BANNER_2X, BANNER_TOP_PIXELS));
+    EXPECT_EQ(devicePixels(picture(), TEXTURE_TOP_PIXELS), resourcePixels(IDB_TEXTURE_2X, TEXTURE_TOP_PIXELS));
+}
+
+// The desktop's text DPI changes while the program runs: the window takes its
+// outer size scaled and shows what a start at that DPI shows; back at 96 it
+// shows what it showed before.
+TEST_F(DpiTest, aNewDesktopDpiDrawsTheWindowAsAStartAtThatDpiWould) {
+    finishIntro();
+    const std::vector<COLORREF> first = screen();
+    const RECT start = offscreenWindowRect(hwnd);
+    offscreenChangeSystemDpi(144);
+    offscreenRunUntilIdle();
+    const RECT outer = offscreenWindowRect(hwnd);
+    EXPECT_EQ(outer.left, start.left);
+    EXPECT_EQ(outer.top, start.top);
+    EXPECT_EQ(outer.right - outer.left, 1200);
+    EXPECT_EQ(outer.bottom - outer.top, 900);
+    const std::vector<COLORREF> changed = screen();
+    offscreenChangeSystemDpi(96);
+    offscreenRunUntilIdle();
+    EXPECT_TRUE(screen() == first) << "the picture differs from the one at the start";
+    restartAt(144);
+    finishIntro();
+    EXPECT_TRUE(screen() == changed) << "the picture differs from a start at 144 DPI";
+}
+
+// The device scale changes while the program runs (a desktop's scale, another
+// monitor): the pictures come for the new pixels, and back at 1 the window
+// shows what it showed, holding as many GDI objects.
+TEST_F(DpiTest, aNewDeviceScaleBringsPicturesForThePixelsAndBackTheFirstOnes) {
+    finishIntro();
+    const std::vector<COLORREF> first = screen();
+    const size_t objects = gdiState().live.size();
+    offscreenChangeDeviceScale(hwnd, 2);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(mainWindow.deviceScale, 2);
+    EXPECT_EQ(devicePixels(picture(), BANNER_TOP_PIXELS), resourcePixels(IDB_BANNER_2X, BANNER_TOP_PIXELS));
+    offscreenChangeDeviceScale(hwnd, 1);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(mainWindow.deviceScale, 1);
+    EXPECT_TRUE(screen() == first) << "the picture differs from the one at the start";
+    EXPECT_EQ(gdiState().live.size(), objects);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Invalidation, WM_PAINT and the DCs that draw into a window's picture.
 #include "window/window_fixture.h"
 
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -147,6 +148,22 @@ TEST_F(PaintingTest, hiDpiPicturesKeepLogicalCoordinates) {
     EXPECT_EQ(client.right, 184);
     EXPECT_EQ(client.bottom, 112);
     EXPECT_EQ(offscreenPixel(hwnd, 183, 111), ORANGE);
+}
+
+// A bitmap made for the screen has as many pixels as the screen shows it on,
+// also after the scale changed.
+TEST_F(PaintingTest, theScreensDcHasTheDisplaysDeviceScale) {
+    for (int scale : {2, 1}) {
+        SCOPED_TRACE(scale);
+        offscreenSetDeviceScale(scale);
+        HDC screen = GetDC(nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 10, 5);
+        cairo_surface_t *pixels = surfaceOfBitmap(bitmap);
+        EXPECT_EQ(cairo_image_surface_get_width(pixels), 10 * scale);
+        EXPECT_EQ(cairo_image_surface_get_height(pixels), 5 * scale);
+        DeleteObject(bitmap);
+        ReleaseDC(nullptr, screen);
+    }
 }
 
 // Past 2^31 bytes neither Cairo nor the X server makes a picture; the byte

@@ -1,6 +1,7 @@
 // System information, the test clock, modules, the UI language and memory blocks.
 #include <cstring>
 
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/kernel/uilanguage.h"
 #include "window/window_fixture.h"
 
@@ -121,6 +122,15 @@ TEST_F(SystemTest, windowsTakeTheSystemDpiWhenTheyAreMade) {
     EXPECT_EQ(GetDeviceCaps(GetDC(nullptr), LOGPIXELSX), 96) << "a reset goes back to 96";
 }
 
+// The last WM_DPICHANGED recorded; call only after checking that there is one.
+const RecordedMessage &lastDpiChange() {
+    const std::vector<RecordedMessage> &messages = recordedMessages();
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+        if (it->message == WM_DPICHANGED)
+            return *it;
+    return messages.back();
+}
+
 TEST_F(SystemTest, aWindowMovedToAnotherScaleHearsOfItWithTheSuggestedRectangle) {
     HWND hwnd = createTestWindow();
     recordedMessages().clear();
@@ -128,12 +138,125 @@ TEST_F(SystemTest, aWindowMovedToAnotherScaleHearsOfItWithTheSuggestedRectangle)
     offscreenChangeWindowDpi(hwnd, 192, suggested);
     EXPECT_EQ(dpiForWindow(hwnd), 192u);
     ASSERT_EQ(recordedOf({WM_DPICHANGED}), std::vector<UINT>{WM_DPICHANGED});
-    const RecordedMessage &changed = recordedMessages().back();
+    const RecordedMessage &changed = lastDpiChange();
     EXPECT_EQ(LOWORD(changed.wParam), 192);
     EXPECT_EQ(HIWORD(changed.wParam), 192);
-    const RECT *rect = reinterpret_cast<const RECT *>(changed.lParam);
-    EXPECT_EQ(rect->left, 150);
-    EXPECT_EQ(rect->bottom, 975);
+    EXPECT_EQ(changed.suggested.left, 150);
+    EXPECT_EQ(changed.suggested.bottom, 975);
+}
+
+// The client areas the Windows build has under Wine with the frame metrics of
+// Windows 10 at each DPI, for the outer size 800 x 600 scaled.
+TEST_F(SystemTest, theFrameIsThatOfWindowsAtTheWindowsDpi) {
+    struct Case {
+        int dpi;
+        int outerWidth, outerHeight;
+        int clientWidth, clientHeight;
+        POINT clientOrigin;
+    };
+    const Case cases[] = {
+        {96, 800, 600, 784, 562, {8, 30}},         {120, 1000, 750, 982, 705, {9, 36}},
+        {144, 1200, 900, 1178, 845, {11, 44}},     {168, 1400, 1050, 1376, 988, {12, 50}},
+        {192, 1600, 1200, 1574, 1131, {13, 56}},   {240, 2000, 1500, 1968, 1414, {16, 70}},
+    };
+    offscreenSetScreenArea(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2120});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dpi);
+        offscreenSetDpi(c.dpi);
+        HWND hwnd = createTestWindow(c.outerWidth, c.outerHeight);
+        RECT client = {};
+        GetClientRect(hwnd, &client);
+        EXPECT_EQ(client.right, c.clientWidth);
+        EXPECT_EQ(client.bottom, c.clientHeight);
+        POINT origin = {0, 0};
+        ClientToScreen(hwnd, &origin);
+        EXPECT_EQ(origin.x, 100 + c.clientOrigin.x);
+        EXPECT_EQ(origin.y, 50 + c.clientOrigin.y);
+        DestroyWindow(hwnd);
+    }
+}
+
+// A window's minimum outer size leaves the client area the frame at its DPI
+// leaves, also after the DPI changed.
+TEST_F(SystemTest, theMinimumClientSizeFollowsTheFrameOfTheDpi) {
+    testBehaviour().minTrackSize = {640, 480};
+    HWND hwnd = createTestWindow();
+    offscreenResize(hwnd, 100, 100);
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 624);
+    EXPECT_EQ(client.bottom, 442);
+    testBehaviour().minTrackSize = {960, 720};
+    offscreenChangeWindowDpi(hwnd, 144, RECT{100, 50, 1060, 770});
+    offscreenResize(hwnd, 100, 100);
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 938);
+    EXPECT_EQ(client.bottom, 665);
+}
+
+// A new desktop DPI reaches every window of another DPI with its outer size
+// scaled from where it is, as the system DPI for what is made from then on.
+TEST_F(SystemTest, aNewSystemDpiReachesEveryWindowOfAnotherDpi) {
+    HWND first = createTestWindow(800, 600);
+    HWND second = createTestWindow(401, 300);
+    offscreenChangeWindowDpi(second, 144, RECT{100, 50, 702, 500});
+    recordedMessages().clear();
+    offscreenChangeSystemDpi(144);
+    ASSERT_EQ(recordedOf({WM_DPICHANGED}), std::vector<UINT>{WM_DPICHANGED}) << "the second is at 144 already";
+    const RecordedMessage &changed = lastDpiChange();
+    EXPECT_EQ(changed.hwnd, first);
+    EXPECT_EQ(LOWORD(changed.wParam), 144);
+    EXPECT_EQ(changed.suggested.left, 100);
+    EXPECT_EQ(changed.suggested.top, 50);
+    EXPECT_EQ(changed.suggested.right, 1300);
+    EXPECT_EQ(changed.suggested.bottom, 950);
+    EXPECT_EQ(dpiForWindow(first), 144u);
+    EXPECT_EQ(GetDeviceCaps(GetDC(nullptr), LOGPIXELSY), 144);
+    EXPECT_EQ(dpiForWindow(createTestWindow()), 144u);
+}
+
+typedef BOOL(WINAPI *LogicalToPhysicalCall)(HWND, LPPOINT);
+
+// Windows converts the points of a window it draws scaled; the layer draws
+// every window at its device scale.
+TEST_F(SystemTest, physicalPointsAreLogicalOnesTimesTheDeviceScale) {
+    FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), "LogicalToPhysicalPointForPerMonitorDPI");
+    ASSERT_NE(found, nullptr);
+    auto toPhysical = reinterpret_cast<LogicalToPhysicalCall>(reinterpret_cast<void *>(found));
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        offscreenSetDeviceScale(scale);
+        HWND hwnd = createTestWindow();
+        POINT point = {300, 200};
+        EXPECT_TRUE(toPhysical(hwnd, &point));
+        EXPECT_EQ(point.x, 300 * scale);
+        EXPECT_EQ(point.y, 200 * scale);
+        DestroyWindow(hwnd);
+    }
+    POINT point = {1, 1};
+    EXPECT_FALSE(toPhysical(reinterpret_cast<HWND>(0x1234), &point));
+}
+
+// The device scale changes under a window (the desktop's scale, another
+// monitor): a picture of that scale, and WM_DPICHANGED at its own DPI and place.
+TEST_F(SystemTest, aNewDeviceScaleGivesTheWindowAPictureAndWmDpiChangedInPlace) {
+    HWND hwnd = createTestWindow();
+    pumpAvailable();
+    recordedMessages().clear();
+    offscreenChangeDeviceScale(hwnd, 2);
+    ASSERT_EQ(recordedOf({WM_DPICHANGED}), std::vector<UINT>{WM_DPICHANGED});
+    const RecordedMessage &changed = lastDpiChange();
+    EXPECT_EQ(LOWORD(changed.wParam), 96);
+    const RECT outer = offscreenWindowRect(hwnd);
+    EXPECT_EQ(changed.suggested.left, outer.left);
+    EXPECT_EQ(changed.suggested.right, outer.right);
+    EXPECT_EQ(changed.suggested.bottom, outer.bottom);
+    HDC dc = GetDC(hwnd);
+    EXPECT_EQ(cairo_image_surface_get_width(surfaceOfDC(dc)), 2 * 784);
+    ReleaseDC(hwnd, dc);
+    recordedMessages().clear();
+    offscreenChangeDeviceScale(hwnd, 2);
+    EXPECT_TRUE(recordedOf({WM_DPICHANGED}).empty()) << "nothing changed";
 }
 
 TEST(MulDiv, roundsHalfAwayFromZeroAndFailsWithMinusOne) {

@@ -30,6 +30,8 @@ TestWindowBehaviour &testBehaviour() {
 
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     recordedMessages().push_back({hwnd, message, wParam, lParam, IsIconic(hwnd) != FALSE});
+    if (message == WM_DPICHANGED)
+        recordedMessages().back().suggested = *reinterpret_cast<const RECT *>(lParam);
     const TestWindowBehaviour &behaviour = testBehaviour();
     switch (message) {
     case WM_GETMINMAXINFO:

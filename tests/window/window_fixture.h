@@ -16,6 +16,8 @@ struct RecordedMessage {
     LPARAM lParam;
     // What IsIconic said when the message arrived.
     bool iconic = false;
+    // WM_DPICHANGED: the rectangle it suggested, which lives only while it is sent.
+    RECT suggested = {};
 };
 
 // What the test window's procedure does beyond recording.

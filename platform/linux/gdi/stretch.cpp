@@ -8,7 +8,8 @@
 //   [X] SetStretchBltMode: HALFTONE filters, BLACKONWHITE (a new DC's),
 //       COLORONCOLOR and WHITEONBLACK take the nearest pixel; returns the previous mode
 //   [X] SetBrushOrgEx: kept and returned as the previous origin
-//   [X] GetDeviceCaps LOGPIXELSX and LOGPIXELSY: the system DPI (96 unless a test sets another)
+//   [X] GetDeviceCaps LOGPIXELSX and LOGPIXELSY: the system DPI (the desktop's text
+//       DPI on GTK, 96 offscreen unless a test sets another)
 //   [ ] mirrored copies (negative sizes) and other raster operations (FALSE);
 //       pattern fills start at (0, 0) whatever the brush origin; other
 //       GetDeviceCaps indices (0)

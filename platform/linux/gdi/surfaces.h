@@ -34,8 +34,10 @@ COLORREF surfacePixel(cairo_surface_t *surface, int x, int y);
 void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight);
 
 // Logical pixels per inch, what GetDeviceCaps reports for LOGPIXELSX and
-// LOGPIXELSY and what a new window starts with: 96, since the layer scales by
-// the desktop's device scale itself; only tests set another.
+// LOGPIXELSY and what a new window starts with: the desktop's text DPI, which
+// the GTK backend follows (gtk/settings.cpp), or what a test sets; 96 until
+// either says otherwise. The device scale is not in it: the layer draws at
+// the device's resolution itself.
 int systemDpi();
 void setSystemDpi(int dpi);
 

@@ -14,7 +14,8 @@
 //   [X] Escape and Enter go to the dialog manager as keys, but Enter or Space on a
 //       focused link goes to its link control; the close button as a close request;
 //       Tab and Space stay GTK's otherwise (focus moves, the focused button presses)
-//   [X] the template font: its family as the layer's fonts map it, at 12 pixels (9 points)
+//   [X] the template font: its family as the layer's fonts map it, at its points on a
+//       screen of the dialog's DPI (12 pixels for 9 points at 96 DPI)
 //   [ ] tab order follows the controls' places, not the template; no mnemonics;
 //       moving the dialog is not reported to its record
 #include <string>
@@ -28,8 +29,11 @@
 namespace {
 
 // The family the layer's fonts give every Windows face, the template's "宋体"
-// included, at the template's 9 points on a 96 dpi screen.
-const char *const dialogStyle = "* { font-family: \"WenQuanYi Micro Hei\"; font-size: 12px; }";
+// included, at the template font's pixel height. Pixels, not points: GTK would
+// turn points into pixels at its own DPI, which the dialog's need not be.
+std::string dialogStyle(const DialogRecord &dialog) {
+    return "* { font-family: \"WenQuanYi Micro Hei\"; font-size: " + std::to_string(dialog.fontHeight) + "px; }";
+}
 
 struct GtkDialogNative {
     GtkWidget *window = nullptr;
@@ -257,7 +261,7 @@ void createDialog(DialogRecord *dialog) {
         return;
     auto *native = new GtkDialogNative;
     native->style = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(native->style, dialogStyle, -1, nullptr);
+    gtk_css_provider_load_from_data(native->style, dialogStyle(*dialog).c_str(), -1, nullptr);
     native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow *top = GTK_WINDOW(native->window);
     gtk_window_set_title(top, utf8FromWide(window->title).c_str());

@@ -86,6 +86,7 @@ bool openGtkDisplay(int *argc, char ***argv) {
     // whatever the binary was called.
     g_set_prgname(APPLICATION_ID);
     gdk_set_program_class(APPLICATION_ID);
+    watchDesktopSettings();
     for (int signalNumber : CLOSING_SIGNALS)
         g_unix_signal_add(signalNumber, closeOnSignal, GINT_TO_POINTER(signalNumber));
     return true;

@@ -40,6 +40,14 @@ WindowRecord *windowOfData(gpointer data);
 void holdNativeWindow(GtkNativeWindow *native, HWND hwnd);
 void releaseNativeWindow(GtkNativeWindow *native, HWND hwnd);
 
+// Sizes the native window so that its client area is the record's: a size the
+// window procedure refused, or one it chose itself (windows.cpp).
+void holdNativeSize(WindowRecord *window);
+
+// The desktop's settings (settings.cpp): from GTK's start on, the system DPI
+// follows the desktop's text DPI, and a change reaches every window.
+void watchDesktopSettings();
+
 // Input (input.cpp): mouse buttons on the client area, keys on the window.
 void connectInputSignals(GtkWidget *window, GtkWidget *area, HWND hwnd);
 bool gtkClientOrigin(WindowRecord *window, POINT *origin);
@@ -61,6 +69,8 @@ void iterateUntil(const bool &done, guint limitMs);
 DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);
+// Device pixels per logical pixel of the primary monitor (or the first one).
+int gtkDisplayScale();
 bool gtkCursorPosition(POINT *point);
 // Accessibility: the client area, a drawing area whose accessible shows the
 // window's IAccessible to ATK (accessibility.cpp), and NotifyWinEvent

@@ -1,5 +1,6 @@
 // System information on GTK: the primary monitor, the real clocks, the pointer.
-//   [X] screen and work area of the primary monitor (or the first one), in logical pixels
+//   [X] screen and work area of the primary monitor (or the first one), in logical pixels;
+//       its device scale, for what has no window of its own (the screen's DC, dialogs)
 //   [X] GetTickCount: the monotonic clock in milliseconds
 //   [X] GetLocalTime: the local wall-clock time
 //   [X] GetCursorPos: the pointer in logical screen coordinates (X11; Wayland tells
@@ -55,6 +56,11 @@ void gtkScreenArea(RECT *screen, RECT *workArea) {
     gdk_monitor_get_workarea(monitor, &work);
     *screen = rectOf(geometry);
     *workArea = rectOf(work);
+}
+
+int gtkDisplayScale() {
+    GdkMonitor *monitor = primaryMonitor();
+    return monitor ? gdk_monitor_get_scale_factor(monitor) : 1;
 }
 
 bool gtkCursorPosition(POINT *point) {

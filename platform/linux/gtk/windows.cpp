@@ -13,7 +13,8 @@
 //   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
 //   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical;
-//       a picture the X server refuses is made in the program's memory instead
+//       a picture the X server refuses is made in the program's memory instead; a new
+//       scale factor is a new device scale for the program (WM_DPICHANGED, metrics.cpp)
 //   [X] the class icons (large and small) as the window's icon list
 //   [X] the window activated (focus-in): WM_SETFOCUS
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
@@ -60,8 +61,9 @@ void traceSizeHeld(bool held) {
         g_printerr("size %s\n", held ? "held" : "free");
 }
 
-// A size the window procedure did not accept: back to the size it has. GTK
-// sizes the window with its title bar where it draws one (Wayland), so the
+}  // namespace
+
+// GTK sizes the window with its title bar where it draws one (Wayland), so the
 // client area's change is applied to the window's size.
 void holdNativeSize(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
@@ -72,6 +74,8 @@ void holdNativeSize(WindowRecord *window) {
     gtk_window_resize(GTK_WINDOW(native->window), width - native->allocatedWidth + clientWidth(*window),
                       height - native->allocatedHeight + clientHeight(*window));
 }
+
+namespace {
 
 void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     WindowRecord *window = windowOfData(data);
@@ -86,7 +90,8 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window))
         return;
     HWND hwnd = window->handle;
-    deliverResize(window, allocation->width + FRAME_WIDTH, allocation->height + FRAME_HEIGHT);
+    const FrameMetrics frame = frameOf(*window);
+    deliverResize(window, allocation->width + frame.width(), allocation->height + frame.height());
     if ((window = findWindow(hwnd)))
         holdNativeSize(window);
 }
@@ -141,11 +146,8 @@ gboolean stateChanged(GtkWidget *, GdkEventWindowState *event, gpointer data) {
 
 void scaleChanged(GObject *, GParamSpec *, gpointer data) {
     WindowRecord *window = windowOfData(data);
-    if (!window || window->destroying || window->scale == gtkDeviceScale(window))
-        return;
-    // Without a picture at the new scale the one at the old scale goes on showing.
-    if (allocatePicture(window))
-        invalidateClient(window, nullptr, true);
+    if (window && !window->destroying && window->scale != gtkDeviceScale(window))
+        deliverDeviceScaleChange(window);
 }
 
 gboolean probeLock(gpointer data) {
@@ -163,7 +165,8 @@ gboolean probeLock(gpointer data) {
     if ((window = findWindow(hwnd)) && (native->allocatedWidth != clientWidth(*window) ||
                                         native->allocatedHeight != clientHeight(*window)) &&
         native->allocatedWidth > 0)
-        deliverResize(window, native->allocatedWidth + FRAME_WIDTH, native->allocatedHeight + FRAME_HEIGHT);
+        deliverResize(window, native->allocatedWidth + frameOf(*window).width(),
+                      native->allocatedHeight + frameOf(*window).height());
     return G_SOURCE_REMOVE;
 }
 
@@ -408,8 +411,9 @@ cairo_surface_t *gtkCreatePicture(WindowRecord *window, int width, int height, i
     return picture;
 }
 
+// Dialogs and the screen have no client picture of their own: the display's scale.
 int gtkDeviceScale(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
-    int scale = native ? gtk_widget_get_scale_factor(native->area) : 1;
+    int scale = native ? gtk_widget_get_scale_factor(native->area) : gtkDisplayScale();
     return scale > 0 ? scale : 1;
 }

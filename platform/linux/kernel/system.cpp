@@ -5,8 +5,10 @@
 //   [X] GetModuleHandleW(NULL) is the program; "user32.dll" and the other system
 //       modules the program may name are known to GetModuleHandleW and LoadLibraryW
 //   [X] GetProcAddress(user32, "SetProcessDPIAware"): the layer is DPI-aware anyway;
-//       GetProcAddress(user32, "GetDpiForWindow"): the window's DPI, and
-//       "GetSystemMetricsForDpi": metrics at a DPI (user/metrics.cpp)
+//       GetProcAddress(user32, "GetDpiForWindow"): the window's DPI,
+//       "GetSystemMetricsForDpi": metrics at a DPI, and
+//       "LogicalToPhysicalPointForPerMonitorDPI": a point on the window's device
+//       pixels (user/metrics.cpp)
 //   [X] MulDiv: a 64-bit product, rounded half away from zero; -1 when the
 //       divisor is 0 or the result does not fit
 //   [ ] other exports, FreeLibrary
@@ -89,6 +91,8 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
         return reinterpret_cast<FARPROC>(reinterpret_cast<void *>(layerGetDpiForWindow));
     if (std::strcmp(name, "GetSystemMetricsForDpi") == 0)
         return reinterpret_cast<FARPROC>(reinterpret_cast<void *>(layerGetSystemMetricsForDpi));
+    if (std::strcmp(name, "LogicalToPhysicalPointForPerMonitorDPI") == 0)
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void *>(layerLogicalToPhysicalPoint));
     return nullptr;
 }
 

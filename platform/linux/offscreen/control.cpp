@@ -2,7 +2,8 @@
 // through the shared input path, and reading windows back.
 //   [X] clock, local time, clock limit, scheduled test actions, device scale, screen and work area
 //   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
-//       window moved to a monitor of another DPI
+//       window moved to a monitor of another DPI, for a new system DPI and for a new
+//       device scale
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
 //   [X] outer rectangles, pixels and PNG files of windows and DCs; the live GDI object count
 #include "platform/linux/offscreen/control.h"
@@ -91,10 +92,19 @@ void offscreenSetMonitorDpi(int dpi) {
 
 void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested) {
     WindowRecord *window = findWindow(hwnd);
-    if (!window || dpi <= 0)
-        return;
-    window->dpi = dpi;
-    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    if (window && dpi > 0)
+        deliverDpiChange(window, dpi, suggested);
+}
+
+void offscreenChangeSystemDpi(int dpi) {
+    changeSystemDpi(dpi);
+}
+
+void offscreenChangeDeviceScale(HWND hwnd, int scale) {
+    offscreenSetDeviceScale(scale);
+    WindowRecord *window = findWindow(hwnd);
+    if (window && window->scale != offscreenState().deviceScale)
+        deliverDeviceScaleChange(window);
 }
 
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {
@@ -108,7 +118,8 @@ void offscreenMouseButton(HWND hwnd, UINT message, int x, int y) {
     if (!window)
         return;
     OffscreenState &state = offscreenState();
-    state.cursor = {window->outer.left + FRAME_LEFT + x, window->outer.top + FRAME_TOP + y};
+    const FrameMetrics frame = frameOf(*window);
+    state.cursor = {window->outer.left + frame.left + x, window->outer.top + frame.top + y};
     if (isButtonDown(message))
         state.buttons |= buttonFlag(message);
     else

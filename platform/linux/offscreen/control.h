@@ -38,8 +38,12 @@ void offscreenSetClockLimit(DWORD milliseconds);
 // has already passed. Actions may inject input, post messages or schedule more.
 void offscreenScheduleAt(DWORD tick, std::function<void()> action);
 
-// Device pixels per logical pixel for windows created afterwards (HiDPI).
+// Device pixels per logical pixel for windows created afterwards (HiDPI), and
+// for the screen's DC and dialogs from now on.
 void offscreenSetDeviceScale(int scale);
+// The desktop's scale changes while the window is open: it gets a picture of
+// the new scale and WM_DPICHANGED at its unchanged DPI and place.
+void offscreenChangeDeviceScale(HWND hwnd, int scale);
 // The display scale Windows reports as a DPI (120 for 125 %, 144 for 150 %,
 // 192 for 200 %): GetDeviceCaps LOGPIXELSX and LOGPIXELSY from now on, and
 // GetDpiForWindow of windows created afterwards.
@@ -51,6 +55,11 @@ void offscreenSetMonitorDpi(int dpi);
 // from now on, and the window gets WM_DPICHANGED with the outer rectangle the
 // system suggests, as a per-monitor aware window does on Windows.
 void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested);
+// The desktop's text DPI changes while the program runs (the GTK backend
+// follows the desktop's setting the same way): the system DPI from now on,
+// and WM_DPICHANGED to every window of another DPI, suggesting its outer size
+// scaled from the same top-left corner.
+void offscreenChangeSystemDpi(int dpi);
 // The primary monitor and its work area (SPI_GETWORKAREA) for windows created
 // afterwards, such as a small screen or a laptop at 200 % scaling.
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea);

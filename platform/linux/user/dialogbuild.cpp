@@ -3,8 +3,11 @@
 // controls; and their teardown.
 //   [X] dialog base units as Windows measures them: the average width of the 52
 //       Latin letters and the cell height of the template font (its points at
-//       96 dpi, face, weight, italic, character set through CreateFontIndirectW);
-//       x units times the width / 4 and y units times the height / 8, rounded
+//       the dialog's DPI, face, weight, italic, character set through
+//       CreateFontIndirectW); x units times the width / 4 and y units times the
+//       height / 8, rounded
+//   [X] the dialog's DPI is its owner's (the system DPI without owner), so at a
+//       larger text size the whole dialog grows as on Windows
 //   [X] the template's box is the client area; the window adds the frame metrics
 //   [X] DS_CENTER: centred in the work area; otherwise the template position
 //       counts from the owner's client origin (from the screen's without owner)
@@ -28,7 +31,6 @@
 namespace {
 
 const wchar_t *const LETTERS = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-const int SCREEN_DPI = 96;
 const int POINTS_PER_INCH = 72;
 // Handles are numbers, as windows.cpp hands them out.
 const uintptr_t HANDLE_STEP = 4;
@@ -40,9 +42,9 @@ struct BaseUnits {
     int y;
 };
 
-LOGFONTW templateFont(const DialogTemplate &source) {
+LOGFONTW templateFont(const DialogTemplate &source, int dpi) {
     LOGFONTW font = {};
-    font.lfHeight = -MulDiv(source.pointSize, SCREEN_DPI, POINTS_PER_INCH);
+    font.lfHeight = -MulDiv(source.pointSize, dpi, POINTS_PER_INCH);
     font.lfWeight = source.weight;
     font.lfItalic = source.italic ? 1 : 0;
     font.lfCharSet = static_cast<BYTE>(source.charSet);
@@ -50,8 +52,7 @@ LOGFONTW templateFont(const DialogTemplate &source) {
     return font;
 }
 
-BaseUnits measureBaseUnits(const DialogTemplate &source) {
-    LOGFONTW description = templateFont(source);
+BaseUnits measureBaseUnits(const LOGFONTW &description) {
     HFONT font = CreateFontIndirectW(&description);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, font);
@@ -75,9 +76,8 @@ RECT pixelBox(const BaseUnits &units, int x, int y, int width, int height) {
 }
 
 // The outer rectangle whose client area is `client` (screen coordinates).
-RECT outerAround(const RECT &client) {
-    return {client.left - FRAME_LEFT, client.top - FRAME_TOP, client.right + FRAME_RIGHT,
-            client.bottom + FRAME_BOTTOM};
+RECT outerAround(const RECT &client, const FrameMetrics &frame) {
+    return {client.left - frame.left, client.top - frame.top, client.right + frame.right, client.bottom + frame.bottom};
 }
 
 POINT dialogPosition(const DialogTemplate &source, const BaseUnits &units, HWND owner, int outerWidth,
@@ -89,12 +89,14 @@ POINT dialogPosition(const DialogTemplate &source, const BaseUnits &units, HWND 
                 work.top + (work.bottom - work.top - outerHeight) / 2};
     }
     POINT origin = {0, 0};
-    if (const WindowRecord *ownerWindow = findWindow(owner))
-        origin = {ownerWindow->outer.left + FRAME_LEFT, ownerWindow->outer.top + FRAME_TOP};
+    if (const WindowRecord *ownerWindow = findWindow(owner)) {
+        const FrameMetrics frame = frameOf(*ownerWindow);
+        origin = {ownerWindow->outer.left + frame.left, ownerWindow->outer.top + frame.top};
+    }
     return {origin.x + MulDiv(source.x, units.x, 4), origin.y + MulDiv(source.y, units.y, 8)};
 }
 
-HWND addRecord(const RECT &outer, DWORD style, const wchar_t *text, WNDPROC procedure) {
+HWND addRecord(const RECT &outer, int dpi, DWORD style, const wchar_t *text, WNDPROC procedure) {
     WindowLayer &layer = windowLayer();
     auto record = std::make_unique<WindowRecord>();
     record->handle = reinterpret_cast<HWND>(layer.nextHandle);
@@ -104,6 +106,7 @@ HWND addRecord(const RECT &outer, DWORD style, const wchar_t *text, WNDPROC proc
     record->visible = (style & WS_VISIBLE) != 0;
     record->title = text ? text : L"";
     record->outer = outer;
+    record->dpi = dpi;
     HWND hwnd = record->handle;
     layer.windows.push_back(std::move(record));
     return hwnd;
@@ -137,7 +140,7 @@ void loadPicture(DialogControl &control, unsigned bitmapId) {
 }
 
 DialogControl makeControl(const DialogItemTemplate &item, DialogControlKind kind, const BaseUnits &units,
-                          const POINT &clientOrigin) {
+                          const POINT &clientOrigin, int dpi) {
     DialogControl control;
     control.id = item.id;
     control.kind = kind;
@@ -152,7 +155,7 @@ DialogControl makeControl(const DialogItemTemplate &item, DialogControlKind kind
     onScreen.right += clientOrigin.x;
     onScreen.top += clientOrigin.y;
     onScreen.bottom += clientOrigin.y;
-    control.handle = addRecord(outerAround(onScreen), item.style, item.text, dialogControlProc);
+    control.handle = addRecord(outerAround(onScreen, frameForDpi(dpi)), dpi, item.style, item.text, dialogControlProc);
     return control;
 }
 
@@ -175,21 +178,28 @@ DialogRecord *buildDialog(const DialogTemplate &source, HWND owner, DLGPROC proc
     for (int i = 0; i < source.itemCount; ++i)
         if (!kindOf(source.items[i], &kinds[static_cast<size_t>(i)]))
             return nullptr;
-    BaseUnits units = measureBaseUnits(source);
+    const WindowRecord *ownerWindow = findWindow(owner);
+    const int dpi = ownerWindow ? ownerWindow->dpi : systemDpi();
+    const LOGFONTW font = templateFont(source, dpi);
+    BaseUnits units = measureBaseUnits(font);
     auto dialog = std::make_unique<DialogRecord>();
     dialog->owner = owner;
     dialog->procedure = procedure;
+    dialog->fontHeight = -font.lfHeight;
     dialog->clientWidth = MulDiv(source.width, units.x, 4);
     dialog->clientHeight = MulDiv(source.height, units.y, 8);
-    POINT place = dialogPosition(source, units, owner, dialog->clientWidth + FRAME_WIDTH,
-                                 dialog->clientHeight + FRAME_HEIGHT);
-    RECT outer = {place.x, place.y, place.x + dialog->clientWidth + FRAME_WIDTH,
-                  place.y + dialog->clientHeight + FRAME_HEIGHT};
-    dialog->handle = addRecord(outer, source.style & ~static_cast<DWORD>(WS_VISIBLE), source.caption, dialogWindowProc);
-    POINT clientOrigin = {outer.left + FRAME_LEFT, outer.top + FRAME_TOP};
+    const FrameMetrics frame = frameForDpi(dpi);
+    POINT place = dialogPosition(source, units, owner, dialog->clientWidth + frame.width(),
+                                 dialog->clientHeight + frame.height());
+    RECT outer = {place.x, place.y, place.x + dialog->clientWidth + frame.width(),
+                  place.y + dialog->clientHeight + frame.height()};
+    dialog->handle =
+        addRecord(outer, dpi, source.style & ~static_cast<DWORD>(WS_VISIBLE), source.caption, dialogWindowProc);
+    POINT clientOrigin = {outer.left + frame.left, outer.top + frame.top};
     dialog->controls.reserve(static_cast<size_t>(source.itemCount));
     for (int i = 0; i < source.itemCount; ++i)
-        dialog->controls.push_back(makeControl(source.items[i], kinds[static_cast<size_t>(i)], units, clientOrigin));
+        dialog->controls.push_back(
+            makeControl(source.items[i], kinds[static_cast<size_t>(i)], units, clientOrigin, dpi));
     dialogLayer().open.push_back(std::move(dialog));
     return dialogLayer().open.back().get();
 }

@@ -45,6 +45,8 @@ struct DialogRecord {
     HWND handle = nullptr;
     HWND owner = nullptr;
     DLGPROC procedure = nullptr;
+    // The pixel height of the template's font at the dialog's DPI.
+    int fontHeight = 0;
     int clientWidth = 0;
     int clientHeight = 0;
     // In template order, which is also the tab order; never resized once built.

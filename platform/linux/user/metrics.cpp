@@ -7,17 +7,55 @@
 //   [X] GetCursorPos: screen coordinates
 //   [X] ClientToScreen, ScreenToClient: the backend's client origin, or the outer
 //       rectangle less the frame
+//   [X] the frame of Windows 10 at the window's DPI (AdjustWindowRectExForDpi's
+//       sizes): what CreateWindowExW's outer size leaves for the client area
 //   [X] GetDpiForWindow (found through GetProcAddress): the window's DPI, the
-//       system DPI unless a test moved the window to a monitor of another
+//       system DPI (the desktop's text DPI) unless it moved to a monitor of another
 //   [X] GetSystemMetricsForDpi (found the same way): the icon sizes at that DPI
-//   [ ] other SPI_ actions and metrics (0 or FALSE)
+//   [X] LogicalToPhysicalPointForPerMonitorDPI (found the same way): screen
+//       coordinates times the window's device scale, as Windows converts them
+//       for a window it draws scaled
+//   [X] WM_DPICHANGED when the desktop's DPI changes (to every top-level window,
+//       its outer size scaled) and when a window's device scale changes (its DPI
+//       and place as they are)
+//   [ ] other SPI_ actions and metrics (0 or FALSE); an open dialog keeps its DPI;
+//       PhysicalToLogicalPointForPerMonitorDPI
+#include "platform/linux/gdi/surfaces.h"
+#include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
 
-enum { ICON_SIZE = 32, SMALL_ICON_SIZE = 16 };
+enum {
+    ICON_SIZE = 32,
+    SMALL_ICON_SIZE = 16,
+    BASE_DPI = 96,
+    // Windows 10's frame: a sizing border that scales with the DPI and an edge
+    // that does not on three sides; at the top a caption that scales and the
+    // line below it.
+    SIZING_BORDER = 5,
+    FRAME_EDGE = 3,
+    CAPTION_HEIGHT = 21,
+    CAPTION_LINE = 1,
+};
+
+bool isDialogPart(HWND hwnd) {
+    return findDialog(hwnd) || findDialogControl(hwnd, nullptr);
+}
 
 }  // namespace
+
+FrameMetrics frameForDpi(int dpi) {
+    if (dpi <= 0)
+        dpi = BASE_DPI;
+    const int border = MulDiv(SIZING_BORDER, dpi, BASE_DPI) + FRAME_EDGE;
+    const int caption = MulDiv(CAPTION_HEIGHT, dpi, BASE_DPI) + CAPTION_LINE;
+    return {border, border + caption, border, border};
+}
+
+FrameMetrics frameOf(const WindowRecord &window) {
+    return frameForDpi(window.dpi);
+}
 
 BOOL SystemParametersInfoW(UINT action, UINT, LPVOID pvParam, UINT) {
     if (action != SPI_GETWORKAREA || !pvParam)
@@ -58,6 +96,51 @@ UINT WINAPI layerGetDpiForWindow(HWND hwnd) {
     return window ? static_cast<UINT>(window->dpi) : 0;
 }
 
+BOOL WINAPI layerLogicalToPhysicalPoint(HWND hwnd, LPPOINT point) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !point)
+        return FALSE;
+    const int scale = backend().deviceScale(window);
+    point->x *= scale;
+    point->y *= scale;
+    return TRUE;
+}
+
+void deliverDpiChange(WindowRecord *window, int dpi, const RECT &suggested) {
+    window->dpi = dpi;
+    SendMessageW(window->handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+// Windows at the old DPI are taken by handle first: a window procedure may
+// create or destroy windows while it handles the change.
+void changeSystemDpi(int dpi) {
+    setSystemDpi(dpi);
+    dpi = systemDpi();
+    std::vector<HWND> changing;
+    for (const auto &window : windowLayer().windows)
+        if (window->dpi != dpi && !isDialogPart(window->handle))
+            changing.push_back(window->handle);
+    for (HWND hwnd : changing) {
+        WindowRecord *window = findWindow(hwnd);
+        if (!window || window->dpi == dpi)
+            continue;
+        const RECT &outer = window->outer;
+        RECT suggested = {outer.left, outer.top, outer.left + MulDiv(outer.right - outer.left, dpi, window->dpi),
+                          outer.top + MulDiv(outer.bottom - outer.top, dpi, window->dpi)};
+        deliverDpiChange(window, dpi, suggested);
+    }
+}
+
+// Without a picture at the new scale the one at the old scale goes on showing,
+// and the program has nothing new to draw for.
+void deliverDeviceScaleChange(WindowRecord *window) {
+    if (!allocatePicture(window))
+        return;
+    invalidateClient(window, nullptr, true);
+    RECT place = window->outer;
+    deliverDpiChange(window, window->dpi, place);
+}
+
 BOOL GetCursorPos(LPPOINT point) {
     if (!point)
         return FALSE;
@@ -65,7 +148,8 @@ BOOL GetCursorPos(LPPOINT point) {
 }
 
 static POINT clientOriginOf(WindowRecord *window) {
-    POINT origin = {window->outer.left + FRAME_LEFT, window->outer.top + FRAME_TOP};
+    const FrameMetrics frame = frameOf(*window);
+    POINT origin = {window->outer.left + frame.left, window->outer.top + frame.top};
     if (backend().clientOrigin)
         backend().clientOrigin(window, &origin);
     return origin;

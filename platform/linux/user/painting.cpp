@@ -7,6 +7,7 @@
 //   [X] BeginPaint: validates, fills rcPaint and fErase, sends WM_ERASEBKGND when asked
 //   [X] EndPaint: shows the picture again
 //   [X] GetDC(hwnd): a DC over the client picture; GetDC(NULL): a screen-compatible DC
+//       at the display's device scale
 //   [X] ReleaseDC: shows what was drawn, frees the DC
 //   [X] a client picture the system cannot give (past 2^31 bytes, or refused): a new
 //       size keeps the last picture that worked, a first picture ends the program
@@ -59,10 +60,26 @@ bool takeDC(std::vector<HDC> &dcs, HDC dc) {
     return false;
 }
 
+int surfaceScale(cairo_surface_t *surface) {
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    return static_cast<int>(scaleX);
+}
+
+// The screen's DC has the display's device scale, so that a bitmap made
+// compatible with it has as many pixels as the screen shows it on.
 HDC screenDC() {
     WindowLayer &layer = windowLayer();
-    if (!layer.screenSurface)
-        layer.screenSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, SCREEN_SURFACE_SIZE, SCREEN_SURFACE_SIZE);
+    const int scale = backend().deviceScale(nullptr);
+    if (layer.screenSurface && surfaceScale(layer.screenSurface) != scale) {
+        cairo_surface_destroy(layer.screenSurface);
+        layer.screenSurface = nullptr;
+    }
+    if (!layer.screenSurface) {
+        layer.screenSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, SCREEN_SURFACE_SIZE * scale,
+                                                         SCREEN_SURFACE_SIZE * scale);
+        cairo_surface_set_device_scale(layer.screenSurface, scale, scale);
+    }
     HDC dc = createSurfaceDC(layer.screenSurface);
     if (dc)
         layer.screenDCs.push_back(dc);

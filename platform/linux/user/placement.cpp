@@ -13,8 +13,8 @@
 //   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
 //   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
-//       not move or size its native window for SetWindowPos, which the program
-//       calls only at display scales the layer never reports
+//       not move or size its native window for SetWindowPos, which the program calls
+//       only for WM_DPICHANGED, after which the GTK backend sizes it (gtk/settings.cpp)
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -22,14 +22,14 @@ namespace {
 // The usual smallest outer size a top-level window may be dragged to.
 enum { DEFAULT_MIN_TRACK_WIDTH = 136, DEFAULT_MIN_TRACK_HEIGHT = 39 };
 
-MINMAXINFO defaultMinMaxInfo() {
+MINMAXINFO defaultMinMaxInfo(const FrameMetrics &frame) {
     RECT screen = {}, work = {};
     backend().screenArea(&screen, &work);
     LONG screenWidth = screen.right - screen.left;
     LONG screenHeight = screen.bottom - screen.top;
     MINMAXINFO info = {};
-    info.ptMaxSize = {screenWidth + FRAME_WIDTH, screenHeight + FRAME_HEIGHT};
-    info.ptMaxPosition = {-FRAME_LEFT, -FRAME_TOP};
+    info.ptMaxSize = {screenWidth + frame.width(), screenHeight + frame.height()};
+    info.ptMaxPosition = {-frame.left, -frame.top};
     info.ptMinTrackSize = {DEFAULT_MIN_TRACK_WIDTH, DEFAULT_MIN_TRACK_HEIGHT};
     info.ptMaxTrackSize = info.ptMaxSize;
     return info;
@@ -125,13 +125,14 @@ bool applyPlacement(WindowRecord *window, const WINDOWPOS &pos) {
 
 MINMAXINFO askMinMaxInfo(WindowRecord *window) {
     HWND hwnd = window->handle;
-    MINMAXINFO info = defaultMinMaxInfo();
+    MINMAXINFO info = defaultMinMaxInfo(frameOf(*window));
     SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     window = findWindow(hwnd);
     if (!window)
         return info;
-    int minWidth = info.ptMinTrackSize.x > FRAME_WIDTH ? info.ptMinTrackSize.x - FRAME_WIDTH : 0;
-    int minHeight = info.ptMinTrackSize.y > FRAME_HEIGHT ? info.ptMinTrackSize.y - FRAME_HEIGHT : 0;
+    const FrameMetrics frame = frameOf(*window);
+    int minWidth = info.ptMinTrackSize.x > frame.width() ? info.ptMinTrackSize.x - frame.width() : 0;
+    int minHeight = info.ptMinTrackSize.y > frame.height() ? info.ptMinTrackSize.y - frame.height() : 0;
     if (minWidth != window->minClientWidth || minHeight != window->minClientHeight) {
         window->minClientWidth = minWidth;
         window->minClientHeight = minHeight;
@@ -218,8 +219,10 @@ LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos) {
     WindowRecord *window = findWindow(hwnd);
     if (!window || !pos)
         return 0;
-    if (!(pos->flags & SWP_NOMOVE))
-        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(window->outer.left + FRAME_LEFT, window->outer.top + FRAME_TOP));
+    if (!(pos->flags & SWP_NOMOVE)) {
+        const FrameMetrics frame = frameOf(*window);
+        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(window->outer.left + frame.left, window->outer.top + frame.top));
+    }
     window = findWindow(hwnd);
     if (window && !(pos->flags & SWP_NOSIZE))
         SendMessageW(hwnd, WM_SIZE, static_cast<WPARAM>(sizeKind(*window)),

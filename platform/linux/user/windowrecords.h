@@ -14,15 +14,19 @@
 // As cairo.h declares it, so that tests can include this header without Cairo's.
 typedef struct _cairo_surface cairo_surface_t;
 
-// Frame metrics: an outer size of 800 x 600 is a client area of 784 x 562.
-enum {
-    FRAME_LEFT = 8,
-    FRAME_RIGHT = 8,
-    FRAME_TOP = 30,
-    FRAME_BOTTOM = 8,
-    FRAME_WIDTH = FRAME_LEFT + FRAME_RIGHT,
-    FRAME_HEIGHT = FRAME_TOP + FRAME_BOTTOM,
+// Frame metrics at a DPI (metrics.cpp), those of Windows 10: at 96 DPI an
+// outer size of 800 x 600 is a client area of 784 x 562, at 144 DPI 1200 x 900
+// is 1178 x 845. The frame is the same on the left, right and bottom; the
+// caption adds to it at the top.
+struct FrameMetrics {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int width() const { return left + right; }
+    int height() const { return top + bottom; }
 };
+FrameMetrics frameForDpi(int dpi);
 
 // Windows values the layer uses inside; the program never names them.
 enum {
@@ -171,6 +175,23 @@ UINT WINAPI layerGetDpiForWindow(HWND hwnd);
 // GetSystemMetricsForDpi, found the same way: the icon sizes scaled to dpi,
 // the other metrics as GetSystemMetrics gives them.
 int WINAPI layerGetSystemMetricsForDpi(int index, UINT dpi);
+// LogicalToPhysicalPointForPerMonitorDPI, found the same way: a point in
+// screen coordinates on the device pixels the window is drawn at (its device
+// scale times the point); FALSE for a bad handle.
+BOOL WINAPI layerLogicalToPhysicalPoint(HWND hwnd, LPPOINT point);
+// The frame of a window at its DPI.
+FrameMetrics frameOf(const WindowRecord &window);
+// The desktop's DPI became dpi: the system DPI from now on, and every
+// top-level window of another DPI takes it, with WM_DPICHANGED suggesting its
+// outer size scaled from the same top-left corner. Dialogs keep the DPI they
+// were built for.
+void changeSystemDpi(int dpi);
+// A window's DPI became dpi: WM_DPICHANGED with the outer rectangle suggested.
+void deliverDpiChange(WindowRecord *window, int dpi, const RECT &suggested);
+// The window's device scale changed (the desktop's scale, or a monitor of
+// another): its picture is made again at the new scale, and WM_DPICHANGED at
+// its unchanged DPI and place tells the program that its pixels changed.
+void deliverDeviceScaleChange(WindowRecord *window);
 
 // Client pictures and painting (painting.cpp). allocatePicture makes the
 // picture for the window's client size and device scale; false when the system

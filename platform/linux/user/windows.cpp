@@ -119,12 +119,12 @@ WindowRecord *findWindow(HWND hwnd) {
 }
 
 int clientWidth(const WindowRecord &window) {
-    int width = window.outer.right - window.outer.left - FRAME_WIDTH;
+    int width = window.outer.right - window.outer.left - frameOf(window).width();
     return width > 0 ? width : 0;
 }
 
 int clientHeight(const WindowRecord &window) {
-    int height = window.outer.bottom - window.outer.top - FRAME_HEIGHT;
+    int height = window.outer.bottom - window.outer.top - frameOf(window).height();
     return height > 0 ? height : 0;
 }
 
