@@ -109,10 +109,16 @@ TEST_F(AccessibleAtkTest, theTableIsNamedAndSitsInASpreadsheet) {
     EXPECT_EQ(atk_object_get_index_in_parent(table), 0);
     EXPECT_EQ(atk_object_get_role(table), ATK_ROLE_TABLE);
     EXPECT_STREQ(atk_object_get_name(table), "Palette");
-    EXPECT_STREQ(atk_object_get_name(sheet), "Palette");
+    EXPECT_EQ(atk_object_get_name(sheet), nullptr) << "the name is the table's alone";
 
+    int renamed = 0;
+    gulong handler = g_signal_connect(table, "notify::accessible-name",
+                                      G_CALLBACK(+[](GObject *, GParamSpec *, gpointer count) { ++*static_cast<int *>(count); }),
+                                      &renamed);
     SendMessageW(mainWindow.hwnd, WM_COMMAND, CMD_LANG_CHINESE, 0);
+    g_signal_handler_disconnect(table, handler);
     EXPECT_STREQ(atk_object_get_name(table), "色板");
+    EXPECT_EQ(renamed, 1) << "at-spi2 clients keep the old name until told";
 }
 
 // The column headers come first, then the cells row by row; the rows without

@@ -92,6 +92,8 @@ TEST_F(AccessibleTest, cellsSayTheirNameAndColourInBothLanguages) {
         }
     }
     EXPECT_EQ(name(client, TABLE_ID), L"色板");
+    std::vector<LONG> renamed = eventChildren(EVENT_OBJECT_NAMECHANGE);
+    EXPECT_NE(std::find(renamed.begin(), renamed.end(), TABLE_ID), renamed.end()) << "clients hear the table renamed";
     EXPECT_EQ(name(client, FIRST_SWATCH_ID), L"主要深色 #2196F3");
     EXPECT_EQ(value(client, FIRST_SWATCH_ID), L"#2196F3");
     EXPECT_EQ(name(client), L"绚格工具");

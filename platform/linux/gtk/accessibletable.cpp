@@ -5,9 +5,10 @@
 // (ROLE_SYSTEM_COLUMNHEADER) holds the headers, the others are the table's rows
 // in order; a row's first cell is its header when it is a ROLE_SYSTEM_ROWHEADER.
 //   [X] the table inside a spreadsheet (ATK_ROLE_DOCUMENT_SPREADSHEET) of its
-//       name and place: its cells take the focus one by one, as a sheet's do, so
-//       Orca reads the focused cell (and a header that changed) where it would
-//       read a list-like table's whole row
+//       place: its cells take the focus one by one, as a sheet's do, so Orca
+//       reads the focused cell (and a header that changed) where it would read a
+//       list-like table's whole row; the spreadsheet has no name of its own, so
+//       a new name is the table's alone
 //   [X] the table's children are the cells themselves, the column headers first,
 //       then each row's cells in order, as in GTK's own tables: a cell's index
 //       in its parent is its index in the table; the rows are not shown
@@ -163,6 +164,10 @@ AtkRole sheetRole(AtkObject *) {
     return ATK_ROLE_DOCUMENT_SPREADSHEET;
 }
 
+const gchar *sheetName(AtkObject *) {
+    return nullptr;
+}
+
 gint tableChildCount(AtkObject *table) {
     TableShape shape = shapeOf(table);
     gint count = shape.headers;
@@ -299,6 +304,7 @@ LONG tableChildId(AtkObject *table, LONG rowId, LONG cellId) {
 
 static void swatchery_sheet_class_init(SwatcherySheetClass *sheetClass) {
     ATK_OBJECT_CLASS(sheetClass)->get_role = sheetRole;
+    ATK_OBJECT_CLASS(sheetClass)->get_name = sheetName;
     ATK_OBJECT_CLASS(sheetClass)->get_n_children = sheetChildCount;
 }
 
