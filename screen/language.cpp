@@ -97,6 +97,10 @@ const WCHAR *hueName(int rowIndex, int id) {
     return id == CMD_LANG_CHINESE ? HUE_NAMES[rowIndex].chinese : HUE_NAMES[rowIndex].english;
 }
 
+const WCHAR *paletteName(int id) {
+    return id == CMD_LANG_CHINESE ? L"色板" : L"Palette";
+}
+
 void applyLanguage(MainWindow &window, int id) {
     if (id != CMD_LANG_CHINESE && id != CMD_LANG_ENGLISH)
         id = CMD_LANG_ENGLISH;

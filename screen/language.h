@@ -9,3 +9,5 @@ struct MainWindow;
 void applyLanguage(MainWindow &window, int id);
 // The name of palette row rowIndex (0..18) in the given language; null for any other row.
 const WCHAR *hueName(int rowIndex, int id);
+// What the palette grid is called, in the given language; screen readers name its table so.
+const WCHAR *paletteName(int id);

@@ -334,6 +334,9 @@ void notifyMarkChanges(MainWindow &window) {
     });
 }
 
+// The table is named in the current language too.
 void notifyNamesChanged(const MainWindow &window) {
+    if (hasTable(window))
+        notifyNode(window, EVENT_OBJECT_NAMECHANGE, node(ACCESSIBLE_TABLE));
     forEachElementNode(window, [&](const AccessibleNode &target) { notifyNode(window, EVENT_OBJECT_NAMECHANGE, target); });
 }

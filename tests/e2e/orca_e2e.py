@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """The real screen reader drives the real program: Orca, with its own settings,
 on an X server, a D-Bus session and an accessibility bus of the script's own,
-hears the program as a blind user does, key by key. A user who cannot see the
-screen finds Blue 500, picks it and hears so, copies its HTML from the copy
-menu and hears it copied, reads the About box, opens a link with Enter and
-comes back to the cell, steps through the scheme swatches and copies one,
-tries Random Color and Copy Color, switches to Chinese and hears the cells
-and a copy in Chinese; at each step the script waits for
-what Orca says, in order.
+hears the program as a blind user does, key by key, from a table of steps. A
+user who cannot see the screen looks around the first row, makes Teal 700 the
+primary and Amber A200 the accent and copies the scheme with "Copy Color"
+(the script prints how many keys and utterances that took); goes back into
+the grid and down into the rows without accents, asks Where Am I on Pink 50
+and Blue 500, picks Blue 500, copies its HTML from the copy menu, reads the
+About box, opens a link with Enter and comes back to the cell, steps through
+the scheme swatches and copies one, tries Random Color and Copy Color,
+switches to Chinese and hears the table, a cell's place and a copy in
+Chinese. At each step the script waits for what Orca says, in order; a key
+that moves in the grid must make Orca name the new cell and its colour and
+nothing else, and no step may read a row in full.
 
 Orca writes each utterance as a "SPEECH OUTPUT: '...'" line of its debug
 output, which the script reads through a terminal (so that the lines come as
@@ -35,9 +40,19 @@ from xsession import fail, wait_for  # noqa: E402
 SPEECH_WAIT = 20.0
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?\s*$")
 PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
+# An utterance that names a cell: its hue, then its shade caption.
+CELL_UTTERANCE = re.compile(r"\S (?:50|[1-9]00|A[1247]00)\.?$")
+# From the Pink row header down to the Blue one, then along the Blue row to 500.
 BLUE_ROW = [("Pink", "#E91E63"), ("Purple", "#9C27B0"), ("Deep Purple", "#673AB7"), ("Indigo", "#3F51B5"),
             ("Blue", "#2196F3")]
-BLUE_SHADES = ["50", "100", "200", "300", "400", "500"]
+BLUE_SHADES = [("50", "#E3F2FD"), ("100", "#BBDEFB"), ("200", "#90CAF9"), ("300", "#64B5F6"), ("400", "#42A5F5"),
+               ("500", "#2196F3")]
+TASK_DOWN_TO_TEAL = [("Pink", "#FCE4EC"), ("Purple", "#F3E5F5"), ("Deep Purple", "#EDE7F6"), ("Indigo", "#E8EAF6"),
+                     ("Blue", "#E3F2FD"), ("Light Blue", "#E1F5FE"), ("Cyan", "#E0F7FA"), ("Teal", "#E0F2F1")]
+TASK_ALONG_TEAL = [("100", "#B2DFDB"), ("200", "#80CBC4"), ("300", "#4DB6AC"), ("400", "#26A69A"), ("500", "#009688"),
+                   ("600", "#00897B"), ("700", "#00796B")]
+TASK_DOWN_TO_AMBER = [("Green", "#388E3C"), ("Light Green", "#689F38"), ("Lime", "#AFB42B"), ("Yellow", "#FBC02D"),
+                      ("Amber", "#FFA000")]
 
 
 class Session:
@@ -218,6 +233,17 @@ def fake_browser(session):
     return opened
 
 
+class Step:
+    """Keys, then what Orca says after them, in order, each phrase part of one
+    utterance. alone: it says nothing else first. then: a check that follows."""
+
+    def __init__(self, keys, *phrases, alone=False, then=None):
+        self.keys = keys
+        self.phrases = phrases
+        self.alone = alone
+        self.then = then
+
+
 class Listener:
     """Keys to the focused window, and what Orca says after each."""
 
@@ -226,14 +252,17 @@ class Listener:
         self.program = program
         self.heard = 0
 
-    def expect(self, what, *phrases):
+    def expect(self, what, *phrases, alone=False):
         """Waits until Orca has said the phrases, in this order, since the last
-        step; each phrase is part of one utterance."""
+        step; each phrase is part of one utterance. No step may name two cells:
+        that is a row read in full."""
         def said():
             lines = self.session.speech[self.heard:]
             position = 0
             for phrase in phrases:
                 while position < len(lines) and phrase not in lines[position]:
+                    if alone:
+                        return None
                     position += 1
                 if position == len(lines):
                     return None
@@ -242,12 +271,17 @@ class Listener:
 
         found = wait_for(said, SPEECH_WAIT, 0.1, self.program)
         if found is None:
-            fail(f"{what}: Orca did not say {list(phrases)}; it said {self.session.speech[self.heard:]}")
+            fail(f"{what}: Orca did not say {list(phrases)}{' alone' if alone else ''}; "
+                 f"it said {self.session.speech[self.heard:]}")
+        lines = self.session.speech[self.heard:self.heard + found]
+        if sum(1 for line in lines if CELL_UTTERANCE.search(line)) > 1:
+            fail(f"{what}: Orca read a row in full: {lines}")
         self.heard += found
 
-    def key(self, keys, *phrases):
+    def key(self, keys, *phrases, alone=False):
         xsession.tool("xdotool", "key", "--clearmodifiers", *keys.split())
-        self.expect(keys, *phrases)
+        if phrases:
+            self.expect(keys, *phrases, alone=alone)
 
     def key_after_intro(self, keys, *phrases):
         """The intro ignores keys, and a loaded machine stretches it: a key that
@@ -260,59 +294,98 @@ class Listener:
                 break
         self.expect(keys, *phrases)
 
-
-def find_blue_500(listen):
-    """Look around the first row, Tab out of the grid and back in, then walk
-    down and along to Blue 500."""
-    listen.key_after_intro("End", "Red A700", "#D50000")
-    listen.key("Home", "Red row header", "#F44336")
-    listen.key("Right", "Red 50", "#FFEBEE")
-    listen.key("shift+Tab", "About push button")
-    listen.key("Tab", "table with 19 rows 15 columns", "Red 50", "#FFEBEE")
-    listen.key("Right", "Red 100", "#FFCDD2")
-    listen.key("Home", "Red row header", "#F44336")
-    for hue, color in BLUE_ROW:
-        listen.key("Down", hue, color)
-    for shade in BLUE_SHADES:
-        listen.key("Right", f"Blue {shade}")
-    listen.expect("on Blue 500", "#2196F3")
+    def run(self, steps):
+        for step in steps:
+            self.key(step.keys, *step.phrases, alone=step.alone)
+            if step.then:
+                step.then()
 
 
-def pick_and_copy(listen):
-    listen.key("Return", "notification Primary Shade Blue 500 #2196F3")
-    listen.key("shift+F10", "Blue 500 #2196F3 menu", "Copy For HTML")
-    listen.key("Return", "notification Copied #2196F3", "Blue 500")
-    if not wait_for(lambda: xsession.clipboard() == b"#2196F3", 10.0):
-        fail(f"the clipboard holds {xsession.clipboard()!r} after Copy For HTML")
-    listen.key("Menu", "Copy For HTML")
-    listen.key("Escape", "Blue 500")
+def clipboard_holds(*parts):
+    def check():
+        if not wait_for(lambda: all(part in (xsession.clipboard() or b"") for part in parts), 10.0):
+            fail(f"the clipboard holds {xsession.clipboard()!r}, not {parts}")
+    return check
 
 
-def read_about(listen, opened):
-    listen.key("alt+slash", "About dialog Swatchery V1.0", "confirm push button")
-    listen.key("Tab", "learn.microsoft.com")
-    xsession.tool("xdotool", "key", "--clearmodifiers", "Return")
-    if not wait_for(lambda: os.path.exists(opened) and PUBLISHER_SITE in open(opened).read(), SPEECH_WAIT):
-        fail("Enter on the publisher link opened nothing")
-    listen.key("Escape", "Blue 500")
+def link_opened(opened):
+    def check():
+        if not wait_for(lambda: os.path.exists(opened) and PUBLISHER_SITE in open(opened).read(), SPEECH_WAIT):
+            fail("Enter on the publisher link opened nothing")
+    return check
 
 
-def use_swatches_buttons_and_chinese(listen):
-    # After the grid, the scheme swatches: each says its caption and colour, Enter copies it.
-    listen.key("Tab", "Primary Shade #2196F3")
-    listen.key("Down", "Primary Light #90CAF9")
-    listen.key("Return", "notification Copied #90CAF9")
-    listen.key("Tab", "Random Color push button")
-    listen.key("Return", "notification Primary Shade")
-    listen.key("Tab", "Copy Color push button")
-    listen.key("Return", "notification Copied Primary Shade")
-    listen.key("Tab", "简体中文 push button")
-    listen.key("Return", "notification 简体中文")
-    listen.key("Tab", "English push button")
-    listen.key("Tab", "关于 push button")
-    listen.key("Tab", "蓝色 500")
-    listen.key("shift+F10", "蓝色 500 #2196F3 menu", "复制HTML格式")
-    listen.key("Return", "notification 已复制 #2196F3", "蓝色 500")
+def in_grid(keys, hue, shade, color):
+    """A key that moves in the grid: Orca names the new cell (after its row's
+    header when the row changed) and its colour, and nothing else."""
+    return Step(keys, f"{hue} {shade}", color, alone=True)
+
+
+# Teal 700 as primary, Amber A200 as accent, the scheme copied with "Copy Color",
+# by keys from Red 50, where the program starts.
+TASK = ([in_grid("Down", hue, "50", color) for hue, color in TASK_DOWN_TO_TEAL]
+        + [in_grid("Right", "Teal", shade, color) for shade, color in TASK_ALONG_TEAL]
+        + [Step("Return", "notification Primary Shade Teal 700 #00796B")]
+        + [in_grid("Down", hue, "700", color) for hue, color in TASK_DOWN_TO_AMBER]
+        + [in_grid("End", "Amber", "A700", "#FFAB00"), in_grid("Left", "Amber", "A400", "#FFC400"),
+           in_grid("Left", "Amber", "A200", "#FFD740"),
+           Step("Return", "notification Accent Shade Amber A200 #FFD740"),
+           Step("Tab", "Primary Shade #00796B"), Step("Tab", "Random Color push button"),
+           Step("Tab", "Copy Color push button"),
+           Step("Return", "notification Copied Primary Shade #00796B",
+                then=clipboard_holds(b"Primary Shade:#00796B,", b"Accent Shade:#FFD740,"))])
+
+
+def steps_after_the_task(opened):
+    """Back into the grid and around it; Where Am I; Blue 500 picked and copied
+    from its menu; the About box and its link; the scheme swatches and buttons;
+    the cells, the table and a copy in Chinese."""
+    return [
+        Step("shift+Tab", "Random Color push button"),
+        Step("shift+Tab", "Primary Shade #00796B"),
+        Step("shift+Tab", "Palette", "table with 19 rows 15 columns", "Amber A200", "#FFD740"),
+        Step("Home", "Amber row header", "#FFC107"),
+        Step("Down", "Orange row header", "#FF9800"),
+        Step("Down", "Deep Orange row header", "#FF5722"),
+        # Into the rows without accents.
+        Step("Down", "Brown row header", "#795548"),
+        Step("Page_Up", "Red row header", "#F44336"),
+        in_grid("Right", "Red", "50", "#FFEBEE"),
+        Step("shift+Tab", "About push button"),
+        Step("Tab", "Palette", "table with 19 rows 15 columns", "Red 50", "#FFEBEE"),
+        in_grid("Down", "Pink", "50", "#FCE4EC"),
+        Step("KP_Enter", "Pink 50", "column 2 of 15 row 2 of 19"),
+        Step("Home", "Pink row header", "#E91E63"),
+    ] + [Step("Down", f"{hue} row header", color) for hue, color in BLUE_ROW[1:]] + [
+        in_grid("Right", "Blue", shade, color) for shade, color in BLUE_SHADES
+    ] + [
+        Step("KP_Enter", "Blue 500", "column 7 of 15 row 6 of 19"),
+        Step("Return", "notification Primary Shade Blue 500 #2196F3"),
+        Step("shift+F10", "Blue 500 #2196F3 menu", "Copy For HTML"),
+        Step("Return", "notification Copied #2196F3", "Blue 500", then=clipboard_holds(b"#2196F3")),
+        Step("Menu", "Copy For HTML"),
+        Step("Escape", "Blue 500"),
+        Step("alt+slash", "About dialog Swatchery V1.0", "confirm push button"),
+        Step("Tab", "learn.microsoft.com"),
+        Step("Return", then=link_opened(opened)),
+        Step("Escape", "Blue 500"),
+        # After the grid, the scheme swatches: each says its caption and colour, Enter copies it.
+        Step("Tab", "Primary Shade #2196F3"),
+        Step("Down", "Primary Light #90CAF9"),
+        Step("Return", "notification Copied #90CAF9"),
+        Step("Tab", "Random Color push button"),
+        Step("Return", "notification Primary Shade"),
+        Step("Tab", "Copy Color push button"),
+        Step("Return", "notification Copied Primary Shade"),
+        Step("Tab", "简体中文 push button"),
+        Step("Return", "notification 简体中文"),
+        Step("Tab", "English push button"),
+        Step("Tab", "关于 push button"),
+        Step("Tab", "色板", "蓝色 500"),
+        Step("KP_Enter", "蓝色 500", "column 7 of 15 row 6 of 19"),
+        Step("shift+F10", "蓝色 500 #2196F3 menu", "复制HTML格式"),
+        Step("Return", "notification 已复制 #2196F3", "蓝色 500"),
+    ]
 
 
 def main():
@@ -327,11 +400,14 @@ def main():
         opened = fake_browser(session)
         program = session.start([program_binary])
         listen = Listener(session, program)
-        listen.expect("the start", "Swatchery frame", "table with 19 rows 15 columns", "Red 50", "#FFEBEE")
-        find_blue_500(listen)
-        pick_and_copy(listen)
-        read_about(listen, opened)
-        use_swatches_buttons_and_chinese(listen)
+        listen.expect("the start", "Swatchery frame", "Palette", "table with 19 rows 15 columns", "Red 50", "#FFEBEE")
+        listen.key_after_intro("End", "Red A700", "#D50000")
+        listen.run([Step("Home", "Red row header", "#F44336"), in_grid("Right", "Red", "50", "#FFEBEE")])
+        before = len(session.speech)
+        listen.run(TASK)
+        print(f"Teal 700, Amber A200 and the report by keys: {len(TASK)} keys, "
+              f"{len(session.speech) - before} utterances")
+        listen.run(steps_after_the_task(opened))
         program.terminate()
         code = xsession.ended(program, 10)
         if code != 0:

@@ -56,6 +56,7 @@ TEST_F(AccessibleTest, tableHasAHeaderRowThenOneRowPerHue) {
         EXPECT_EQ(role(cell(paletteRow, SHADE_500)), ROLE_SYSTEM_CELL);
     }
     EXPECT_EQ(name(row(BLUE_ROW)), L"Blue");
+    EXPECT_EQ(name(grid), L"Palette");
 }
 
 struct CellCase {
@@ -90,6 +91,9 @@ TEST_F(AccessibleTest, cellsSayTheirNameAndColourInBothLanguages) {
             EXPECT_EQ(value(client, cellEventId(entry.row, entry.column)), entry.value);
         }
     }
+    EXPECT_EQ(name(client, TABLE_ID), L"色板");
+    std::vector<LONG> renamed = eventChildren(EVENT_OBJECT_NAMECHANGE);
+    EXPECT_NE(std::find(renamed.begin(), renamed.end(), TABLE_ID), renamed.end()) << "clients hear the table renamed";
     EXPECT_EQ(name(client, FIRST_SWATCH_ID), L"主要深色 #2196F3");
     EXPECT_EQ(value(client, FIRST_SWATCH_ID), L"#2196F3");
     EXPECT_EQ(name(client), L"绚格工具");

@@ -2,9 +2,9 @@
 """swatchery.exe under Wine, read as a screen reader reads it: another Windows
 program in the same prefix (the access probe) asks for the main window's
 client object with AccessibleObjectFromWindow and reads the child count and
-the names, values and roles of a few children (a cell by its event id among
-them), in English and, after the Chinese button, in Chinese; walks the
-palette table down to Blue 500 and hit-tests it; and hooks EVENT_SYSTEM_ALERT
+the names, values and roles of a few children (the table, and a cell by its
+event id among them), in English and, after the Chinese button, in Chinese;
+walks the palette table down to Blue 500 and hit-tests it; and hooks EVENT_SYSTEM_ALERT
 to hear the confirmation after "Copy Color". Shift+F10 opens the copy menu on
 its first entry, so Return alone copies the HTML text. In the About box, Enter on the
 focused link is the link's (the dialog stays open, where Enter on a link made
@@ -37,18 +37,21 @@ ROLE_STATICTEXT = 0x29
 CHILD_COUNT = 16
 # A cell's event id: -(row * 15 + column + 1); Blue 400 is row 5, column 5.
 BLUE_400 = -(5 * 15 + 5 + 1)
+TABLE = 6
 PRIMARY_SWATCH = 7
 ALERT = 16
 PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
 
 ENGLISH = {
     "1": ("Random Color", "", ROLE_PUSHBUTTON),
+    str(TABLE): ("Palette", "", ROLE_TABLE),
     str(BLUE_400): ("Blue 400", "#42A5F5", ROLE_CELL),
     str(PRIMARY_SWATCH): ("Primary Shade #2196F3", "#2196F3", ROLE_STATICTEXT),
     str(ALERT): ("", "", ROLE_ALERT),
 }
 CHINESE = {
     "1": ("随机配色", "", ROLE_PUSHBUTTON),
+    str(TABLE): ("色板", "", ROLE_TABLE),
     str(BLUE_400): ("蓝色 400", "#42A5F5", ROLE_CELL),
     str(PRIMARY_SWATCH): ("主要深色 #2196F3", "#2196F3", ROLE_STATICTEXT),
     str(ALERT): ("简体中文", "", ROLE_ALERT),

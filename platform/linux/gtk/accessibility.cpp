@@ -8,7 +8,8 @@
 //       description together as its ATK description (Orca reads that after the
 //       name, and it reads an ATK text in place of the name); role, states,
 //       AtkComponent extents and focus, AtkAction running the default action
-//   [X] ROLE_SYSTEM_TABLE as AtkTable, its cells as AtkTableCell (accessibletable.cpp)
+//   [X] ROLE_SYSTEM_TABLE as an AtkTable in a spreadsheet, listing its cells
+//       directly, the cells as AtkTableCell (accessibletable.cpp)
 //   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
 //       so Orca hears of the cell, not of a panel, whenever the window comes back
 //   [X] NotifyWinEvent as ATK signals (accessibleevents.cpp)
@@ -38,15 +39,15 @@ gchar *nodeText(const NodeTarget &target, TextProperty property) {
     return converted;
 }
 
-namespace {
-
-LONG nodeNumber(const NodeTarget &target, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, VARIANT *)) {
+LONG nodeNumber(const NodeTarget &target, NumberProperty property) {
     VARIANT result;
     VariantInit(&result);
     if (!target.object || (target.object->*property)(childVariant(target.id), &result) != S_OK || result.vt != VT_I4)
         return 0;
     return result.lVal;
 }
+
+namespace {
 
 const gchar *keepText(gchar **slot, gchar *text) {
     g_free(*slot);
@@ -223,7 +224,7 @@ AtkObject *refChildAt(AtkObject *parent, gint index) {
 
 gint nodeIndex(AtkObject *object) {
     SwatcheryNode *node = nodeOf(object);
-    return node && node->depth > 0 ? node->path[node->depth - 1] - 1 : -1;
+    return node ? node->index : -1;
 }
 
 void nodeFinalize(GObject *object) {
@@ -381,11 +382,11 @@ static void swatchery_area_accessible_init(SwatcheryAreaAccessible *area) {
 namespace {
 
 // The type of a new node follows its role, so that only tables and cells carry
-// the table interfaces.
-GType nodeTypeFor(LONG role) {
+// the table interfaces; a table is first its spreadsheet, which holds the table.
+GType nodeTypeFor(LONG role, AtkObject *parent) {
     switch (role) {
     case ROLE_SYSTEM_TABLE:
-        return swatchery_table_get_type();
+        return isSheet(parent) ? swatchery_table_get_type() : swatchery_sheet_get_type();
     case ROLE_SYSTEM_CELL:
     case ROLE_SYSTEM_ROWHEADER:
     case ROLE_SYSTEM_COLUMNHEADER:
@@ -393,6 +394,28 @@ GType nodeTypeFor(LONG role) {
     default:
         return swatchery_node_get_type();
     }
+}
+
+// The ids down to a child of a node or of the drawing area's accessible: the
+// parent's own, then the child's id, or, under a table, its row's and its own;
+// a spreadsheet's one child is its table, the same object. The depth, or 0
+// when there is no such child.
+int childPath(AtkObject *parent, LONG id, LONG *path) {
+    SwatcheryNode *node = nodeOf(parent);
+    int depth = node ? node->depth : 0;
+    if (node)
+        memcpy(path, node->path, sizeof(LONG) * static_cast<size_t>(depth));
+    if (isSheet(parent))
+        return id == 1 ? depth : 0;
+    if (isTable(parent)) {
+        if (depth + 2 > NODE_PATH_CAPACITY || !tableChildPath(parent, id, &path[depth], &path[depth + 1]))
+            return 0;
+        return depth + 2;
+    }
+    if (depth >= NODE_PATH_CAPACITY)
+        return 0;
+    path[depth] = id;
+    return depth + 1;
 }
 
 }  // namespace
@@ -409,25 +432,42 @@ AtkObject *childNode(AtkObject *parent, LONG id) {
         return made;
     SwatcheryNode *node = nodeOf(parent);
     SwatcheryAreaAccessible *area = areaAccessibleOf(parent);
-    if ((!node && !area) || (node && node->depth >= NODE_PATH_CAPACITY))
-        return nullptr;
     LONG path[NODE_PATH_CAPACITY] = {};
-    int depth = node ? node->depth : 0;
-    if (node)
-        memcpy(path, node->path, sizeof(LONG) * static_cast<size_t>(depth));
-    path[depth++] = id;
+    int depth = node || area ? childPath(parent, id, path) : 0;
+    if (depth == 0)
+        return nullptr;
     HWND hwnd = node ? node->hwnd : hwndOf(parent);
     NodeTarget target(hwnd, path, depth);
     if (!target.object)
         return nullptr;
     LONG role = nodeNumber(target, &IAccessible::get_accRole);
-    auto *child = static_cast<SwatcheryNode *>(g_object_new(nodeTypeFor(role), nullptr));
+    auto *child = static_cast<SwatcheryNode *>(g_object_new(nodeTypeFor(role, parent), nullptr));
     child->hwnd = hwnd;
     memcpy(child->path, path, sizeof(path));
     child->depth = depth;
+    child->index = id - 1;
     atk_object_set_parent(ATK_OBJECT(child), parent);
     g_hash_table_insert(node ? node->children : area->children, GINT_TO_POINTER(id), child);
     return ATK_OBJECT(child);
+}
+
+// Each step takes one id, but into a spreadsheet's table, which takes none,
+// and into a table's cell, which takes its row's and its own. A path that ends
+// at a table ends at the ATK table, not at its spreadsheet.
+AtkObject *nodeOfPath(AtkObject *area, const LONG *path, int depth, bool make) {
+    AtkObject *node = area;
+    int step = 0;
+    while (node && (step < depth || isSheet(node))) {
+        LONG id = 1;
+        if (isTable(node)) {
+            id = step + 1 < depth ? tableChildId(node, path[step], path[step + 1]) : 0;
+            step += 2;
+        } else if (!isSheet(node)) {
+            id = path[step++];
+        }
+        node = id == 0 ? nullptr : make ? childNode(node, id) : madeChild(node, id);
+    }
+    return node != area ? node : nullptr;
 }
 
 // ---------------------------------------------------------------------------

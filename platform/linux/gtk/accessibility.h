@@ -13,12 +13,15 @@ enum {
 };
 
 // One node of the tree: the child ids that lead to it from the client area's
-// object, one per level. Its children are made when first asked for and kept.
+// object, one per level, and its place among its ATK parent's children (the
+// last id's place, but in a table, which lists its rows' cells itself). Its
+// children are made when first asked for and kept, by ATK child id (place + 1).
 struct SwatcheryNode {
     AtkObject parent;
     HWND hwnd;
     LONG path[NODE_PATH_CAPACITY];
     int depth;
+    gint index;
     GHashTable *children;
     // The last texts handed out, kept because ATK returns them as const strings.
     gchar *name;
@@ -63,6 +66,9 @@ SwatcheryAreaAccessible *areaAccessibleOf(AtkObject *object);
 HWND hwndOf(AtkObject *area);
 // The node of an ATK object, or null when it is not one of ours.
 SwatcheryNode *nodeOf(gpointer object);
+// A number property (role, state); 0 when it cannot be read.
+typedef HRESULT (STDMETHODCALLTYPE IAccessible::*NumberProperty)(VARIANT, VARIANT *);
+LONG nodeNumber(const NodeTarget &target, NumberProperty property);
 // The MSAA role of a node; 0 when it cannot be read or the object is not a node.
 LONG nodeRole(AtkObject *object);
 // The child with this id (1 for the first) of a node or the drawing area's
@@ -71,6 +77,20 @@ LONG nodeRole(AtkObject *object);
 AtkObject *childNode(AtkObject *parent, LONG id);
 // The child with this id if it was made already; no reference.
 AtkObject *madeChild(AtkObject *parent, LONG id);
+// The node that shows the IAccessible tree's node at the end of a path of child
+// ids from the client area's object: made on the way when asked, else only if
+// it exists. Null for what ATK does not show (a table's rows).
+AtkObject *nodeOfPath(AtkObject *area, const LONG *path, int depth, bool make);
+
+// Tables (accessibletable.cpp). A ROLE_SYSTEM_TABLE is shown as a spreadsheet
+// that holds an AtkTable, which lists the cells of the table's rows directly.
+bool isSheet(AtkObject *object);
+bool isTable(AtkObject *object);
+// The row's and the cell's child ids in the IAccessible table of a child id of
+// the ATK table; false when it has no such child.
+bool tableChildPath(AtkObject *table, LONG id, LONG *rowId, LONG *cellId);
+// The ATK table's child id of the cell with these ids; 0 when it lists no such cell.
+LONG tableChildId(AtkObject *table, LONG rowId, LONG cellId);
 
 // Focus (accessibleevents.cpp): the node the client area's object says has the
 // focus, made if need be; and the node the drawing area's focus goes to.
@@ -78,5 +98,6 @@ AtkObject *focusedNode(AtkObject *area);
 void holdFocus(AtkObject *area, AtkObject *child);
 
 GType swatchery_node_get_type();
+GType swatchery_sheet_get_type();
 GType swatchery_table_get_type();
 GType swatchery_cell_get_type();

@@ -70,14 +70,6 @@ int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
     return depth;
 }
 
-// The node at the end of a path: made on the way when asked, else only if it exists.
-AtkObject *nodeAt(AtkObject *area, const LONG *path, int depth, bool make) {
-    AtkObject *node = area;
-    for (int step = 0; node && step < depth; ++step)
-        node = make ? childNode(node, path[step]) : madeChild(node, path[step]);
-    return node != area ? node : nullptr;
-}
-
 // GTK's widget accessibles give their focus events to this object when there is one.
 const char FOCUS_OBJECT_KEY[] = "gail-focus-object";
 
@@ -114,7 +106,7 @@ AtkObject *focusedNode(AtkObject *area) {
         depth = pathOfObject(client.object, focus.pdispVal, path);
     }
     VariantClear(&focus);
-    return depth > 0 ? nodeAt(area, path, depth, true) : nullptr;
+    return depth > 0 ? nodeOfPath(area, path, depth, true) : nullptr;
 }
 
 gchar *focusedAccessibleLabel(HWND hwnd) {
@@ -151,7 +143,7 @@ void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId)
     int depth = pathOfChild(window->handle, childId, path);
     // Focus and alerts must reach Orca; other events concern only nodes it has already seen.
     bool make = event == EVENT_OBJECT_FOCUS || event == EVENT_SYSTEM_ALERT;
-    AtkObject *child = depth > 0 ? nodeAt(area, path, depth, make) : nullptr;
+    AtkObject *child = depth > 0 ? nodeOfPath(area, path, depth, make) : nullptr;
     if (!child)
         return;
     if (event == EVENT_OBJECT_FOCUS)
