@@ -229,6 +229,18 @@ TEST_F(GtkServicesTest, anotherProgramsTextIsReadThroughGetClipboardData) {
     g_object_unref(other);
 }
 
+// The program keeps the offer it has for the same text, but not once another
+// program has put something else on the clipboard.
+TEST_F(GtkServicesTest, theSameTextIsOfferedAgainAfterAnotherProgramsCopy) {
+    copyTextToClipboard(L"mine");
+    GSubprocess *other = otherProgramCopies("theirs");
+    ASSERT_NE(other, nullptr);
+    copyTextToClipboard(L"mine");
+    EXPECT_EQ(runAside({"xclip", "-o", "-selection", "clipboard"}), "mine");
+    EXPECT_TRUE(g_subprocess_wait(other, nullptr, nullptr));
+    g_object_unref(other);
+}
+
 // What the test handler wrote to a log of its folder, after the handler ran
 // (it runs apart from this process), or "" when it wrote nothing there.
 std::string handlerLog(const char *name) {
