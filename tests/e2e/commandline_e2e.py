@@ -17,7 +17,7 @@ cannot show its window.
               signal.
   gtk-display GTK's --display option opens the window on the display it
               names, with DISPLAY unset, and the program still ends with exit
-              code 0 on SIGTERM.
+              code 0 on SIGTERM; --class and --name do what --help says.
 
 Usage: commandline_e2e.py PROGRAM CASE."""
 import os
@@ -151,10 +151,14 @@ def case_gtk_display(binary):
     # No session bus runs here, so GTK's accessibility bridge could only fail to
     # connect (and leaks its start-up strings when it does, which the sanitizer
     # lane would report).
-    program = start(binary, ["--display", display], stdout=subprocess.DEVNULL, NO_AT_BRIDGE="1")
+    program = start(binary, ["--display", display, "--class=Foo", "--name=bar"], stdout=subprocess.DEVNULL,
+                    NO_AT_BRIDGE="1")
     window = xsession.find_window(program)
     if not xsession.window_name(window):
         fail("the window on the --display has no title")
+    wm_class = xsession.output("xprop", "-id", window, "WM_CLASS").strip()
+    if not wm_class.endswith('= "swatchery", "Foo"'):
+        fail(f"--class=Foo --name=bar: {wm_class}, not the class Foo of the instance swatchery")
     program.send_signal(signal.SIGTERM)
     code = xsession.finish(program, 15, "SIGTERM did not end the program")
     err = program.stderr.read()
