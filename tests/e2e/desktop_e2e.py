@@ -4,7 +4,7 @@ end a desktop session's programs (SIGTERM, SIGINT, SIGHUP) close it through
 its own close path, with exit code 0 and the copied text handed to a
 clipboard manager; a minimise request during the intro leaves the window as it
 is, one after the intro minimises it; the window's WM_CLASS is the desktop
-entry's id.
+entry's id, and its icon comes at every size of the desktop's icon theme.
 
 Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
 CASE is TERM, INT or HUP (the signal), about (SIGTERM while the About
@@ -20,6 +20,7 @@ for a sanitizer build)."""
 import ctypes
 import ctypes.util
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -194,6 +195,13 @@ def case_minimise(binary, keeper_binary, name):
     wm_class = xsession.output("xprop", "-id", window, "WM_CLASS").strip()
     if not wm_class.endswith('= "swatchery", "swatchery"'):
         fail(f"the window's class is not the application id: {wm_class}")
+    # The window manager picks its icon from every size of the desktop's icon theme.
+    icons = [int(width) for width, height in
+             re.findall(r"Icon \((\d+) x (\d+)\)",
+                        xsession.output("xprop", "-len", "1000000", "-id", window, "_NET_WM_ICON"))
+             if width == height]
+    if icons != [16, 24, 32, 48, 64, 128, 256]:
+        fail(f"the window offers its icon at {icons} pixels")
     began = time.monotonic()
     tool("xdotool", "windowminimize", window)
     time.sleep(0.3)

@@ -125,6 +125,23 @@ TEST(LoadIcon, exactSizesKeepTheImagePixelForPixel) {
     }
 }
 
+// The window layer offers the window manager the class icon's whole group.
+TEST(LoadIcon, aLoadedIconGivesItsGroupAtAnySize) {
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 100}) {
+        GdkPixbuf *picture = iconGroupPixbuf(icon, size);
+        ASSERT_NE(picture, nullptr) << size;
+        EXPECT_EQ(gdk_pixbuf_get_width(picture), size);
+        EXPECT_EQ(gdk_pixbuf_get_height(picture), size);
+        EXPECT_EQ(pixelOf(picture, 0, 0).a, 0) << size << ": the corner is clear";
+        g_object_unref(picture);
+    }
+    EXPECT_EQ(gdk_pixbuf_get_width(pixbufOfIcon(icon)), 32) << "the icon itself keeps its size";
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(iconGroupPixbuf(icon, 32), nullptr) << "destroyed";
+    EXPECT_EQ(iconGroupPixbuf(nullptr, 32), nullptr);
+}
+
 TEST(LoadIcon, failsForWhatIsNoIcon) {
     EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(108), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr);
     EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(129), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr)

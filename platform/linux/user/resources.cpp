@@ -14,6 +14,7 @@
 //       icon size; 32-bit DIB and PNG images, a DIB whose header or pixels would
 //       reach past its image refused
 //   [X] DrawIcon: alpha-blended at the system icon size
+//   [X] for the window layer: a loaded icon's group at any other size
 //   [X] DestroyIcon of a loaded icon; the others live until the process ends
 //   [ ] resource names given as strings, OEM bitmaps of a null instance,
 //       LoadImageW IMAGE_BITMAP and IMAGE_CURSOR, LR_LOADFROMFILE, LR_SHARED,
@@ -36,6 +37,7 @@ struct LoadedIcon {
     cairo_surface_t *surface = nullptr;  // the same picture, premultiplied ARGB32
     int width = 0;
     int height = 0;
+    unsigned group = 0;                  // the icon group resource it was loaded from
 };
 
 void freeIcon(LoadedIcon *icon) {
@@ -209,7 +211,7 @@ HICON loadIcon(unsigned id, int width, int height) {
         g_object_unref(pixbuf);
         return nullptr;
     }
-    auto *icon = new LoadedIcon{pixbuf, surface, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)};
+    auto *icon = new LoadedIcon{pixbuf, surface, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf), id};
     resourceState().icons.push_back(icon);
     return reinterpret_cast<HICON>(icon);
 }
@@ -303,6 +305,11 @@ GdkPixbuf *iconFilePixbuf(const guint8 *data, gsize size, int width, int height)
         pixbuf = scaled;
     }
     return pixbuf;
+}
+
+GdkPixbuf *iconGroupPixbuf(HICON icon, int size) {
+    LoadedIcon *loaded = findIcon(icon);
+    return loaded && size > 0 ? loadIconPixbuf(loaded->group, size, size) : nullptr;
 }
 
 GdkPixbuf *pixbufOfIcon(HICON icon) {
