@@ -2,6 +2,9 @@
 # fortified C library calls, the stack protector, stack clash protection,
 # control-flow protection where the compiler has it, a position-independent
 # executable, and relocations made read-only and bound at start (full RELRO).
+# The linker marks the program for control-flow protection only when every
+# object is marked, and Debian's C start files are not: the objects carry the
+# marking, the program does not (hardening-check says "no").
 # Debug builds, the sanitizer lane among them, stay as they are:
 # _FORTIFY_SOURCE needs optimisation and gets in the way of the sanitizers.
 # Included from the top-level CMakeLists.txt for the Linux build; sets

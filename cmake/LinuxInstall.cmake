@@ -1,7 +1,8 @@
 # Installing on a Linux desktop: the program, its desktop entry, the icon in
 # the hicolor theme, the AppStream metainfo, the man page and the changelog;
-# and a Debian package of the same files (cpack --preset deb) that lintian
-# accepts. Included from the top-level CMakeLists.txt for the Linux build.
+# uninstalling that again; and a Debian package of the same files (cpack
+# --preset deb) that lintian accepts. Included from the top-level
+# CMakeLists.txt for the Linux build.
 include(GNUInstallDirs)
 
 set(SWATCHERY_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/resources/desktop)
@@ -23,24 +24,64 @@ foreach(document swatchery.1 changelog)
 endforeach()
 add_custom_target(swatchery_documents ALL DEPENDS ${SWATCHERY_GZIPPED_FILES})
 
+# Where each file goes, relative to the prefix.
+set(SWATCHERY_APPLICATIONS_DIR ${CMAKE_INSTALL_DATADIR}/applications)
+set(SWATCHERY_METAINFO_DIR ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(SWATCHERY_MAN_DIR ${CMAKE_INSTALL_MANDIR}/man1)
+set(SWATCHERY_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/swatchery)
+set(SWATCHERY_HICOLOR_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(SWATCHERY_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR} ${SWATCHERY_APPLICATIONS_DIR} ${SWATCHERY_METAINFO_DIR}
+    ${SWATCHERY_MAN_DIR} ${SWATCHERY_DOC_DIR} ${SWATCHERY_HICOLOR_DIR}/scalable/apps)
+foreach(size ${SWATCHERY_ICON_SIZES})
+    list(APPEND SWATCHERY_INSTALL_FOLDERS ${SWATCHERY_HICOLOR_DIR}/${size}x${size}/apps)
+endforeach()
+
+# Uninstalling (uninstall.cmake in the build folder) removes the files the
+# last install from this build folder wrote, as install_manifest.txt lists
+# them, and then the folders that install made, once they are empty. So the
+# install notes first, in install_folders.txt, which of its folders (and
+# their parents) do not exist yet, keeping those an earlier install into the
+# same prefix made while they are still there. Paths are noted without
+# DESTDIR, as in the manifest.
+install(CODE "set(folders \"${SWATCHERY_INSTALL_FOLDERS}\")\nset(note \"${CMAKE_BINARY_DIR}/install_folders.txt\")")
+install(CODE [[
+    set(made "")
+    if(EXISTS "${note}")
+        file(STRINGS "${note}" earlier)
+        foreach(folder IN LISTS earlier)
+            string(FIND "${folder}" "${CMAKE_INSTALL_PREFIX}/" at)
+            if(at EQUAL 0 AND IS_DIRECTORY "$ENV{DESTDIR}${folder}")
+                list(APPEND made "${folder}")
+            endif()
+        endforeach()
+    endif()
+    foreach(folder IN LISTS folders)
+        set(path "${CMAKE_INSTALL_PREFIX}/${folder}")
+        while(NOT path STREQUAL "/" AND NOT IS_DIRECTORY "$ENV{DESTDIR}${path}")
+            list(APPEND made "${path}")
+            get_filename_component(path "${path}" DIRECTORY)
+        endwhile()
+    endforeach()
+    list(REMOVE_DUPLICATES made)
+    list(JOIN made "\n" text)
+    file(WRITE "${note}" "${text}\n")
+]])
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)
+
 install(TARGETS swatchery RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${SWATCHERY_DESKTOP_DIR}/swatchery.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SWATCHERY_DESKTOP_DIR}/io.github.swatchery.Swatchery.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${SWATCHERY_GZIPPED}/swatchery.1.gz
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${SWATCHERY_GZIPPED}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/swatchery)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/swatchery RENAME copyright)
-# The icon sizes are drawn by the artwork generator (tools/artwork), the same
-# pictures as in the program's own icon.
+install(FILES ${SWATCHERY_DESKTOP_DIR}/swatchery.desktop DESTINATION ${SWATCHERY_APPLICATIONS_DIR})
+install(FILES ${SWATCHERY_DESKTOP_DIR}/io.github.swatchery.Swatchery.metainfo.xml DESTINATION ${SWATCHERY_METAINFO_DIR})
+install(FILES ${SWATCHERY_GZIPPED}/swatchery.1.gz DESTINATION ${SWATCHERY_MAN_DIR})
+install(FILES ${SWATCHERY_GZIPPED}/changelog.gz DESTINATION ${SWATCHERY_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${SWATCHERY_DOC_DIR} RENAME copyright)
+# The icon sizes, and the scalable icon, are drawn by the artwork generator
+# (tools/artwork), the same pictures as in the program's own icon.
 foreach(size ${SWATCHERY_ICON_SIZES})
     install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/swatchery-${size}.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        DESTINATION ${SWATCHERY_HICOLOR_DIR}/${size}x${size}/apps
         RENAME swatchery.png)
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/swatchery.svg DESTINATION ${SWATCHERY_HICOLOR_DIR}/scalable/apps)
 
 set(CPACK_PACKAGE_NAME swatchery)
 set(CPACK_PACKAGE_VENDOR "The Swatchery developers")

@@ -3,8 +3,9 @@
 //       clock and input driven by the tests
 //   [X] SWATCHERY_PLATFORM=gtk or unset: GTK 3 on X11 or Wayland, as GTK decides
 //   [X] no display: openPlatform says why on stderr, naming the variables to set
-//       (WAYLAND_DISPLAY, DISPLAY, XDG_RUNTIME_DIR), and fails; lazy use falls
-//       back to offscreen
+//       (WAYLAND_DISPLAY, DISPLAY, XDG_RUNTIME_DIR) of the display systems GTK
+//       tries (all, or those GDK_BACKEND names), and fails; lazy use falls back
+//       to offscreen
 //   [X] the program itself with SWATCHERY_PLATFORM=offscreen or another value:
 //       openPlatform says so and fails, as nothing would drive it
 #include "platform/linux/backend.h"
@@ -39,20 +40,51 @@ const char *setting(const char *variable) {
     return value && *value ? value : nullptr;
 }
 
+// Whether GTK tries a display system: GDK_BACKEND, when set, is the list of
+// those to try, separated by commas, "*" standing for all.
+bool gtkTries(const char *system) {
+    const char *backends = setting("GDK_BACKEND");
+    if (!backends)
+        return true;
+    for (const char *item = backends; item;) {
+        const char *comma = std::strchr(item, ',');
+        size_t length = comma ? size_t(comma - item) : std::strlen(item);
+        if ((length == 1 && *item == '*') || (length == std::strlen(system) && std::strncmp(item, system, length) == 0))
+            return true;
+        item = comma ? comma + 1 : nullptr;
+    }
+    return false;
+}
+
+// What the person must set for GTK to find a display when none of the
+// variables of the display systems it tries is set.
+void sayNothingSet(const char *name, bool wayland, bool x11) {
+    if (wayland && x11)
+        std::fprintf(stderr, "neither WAYLAND_DISPLAY (Wayland) nor DISPLAY (X11) is set; start %s in a "
+                             "desktop session, or set one of them to the display to use", name);
+    else
+        std::fprintf(stderr, "%s is not set; start %s in a desktop session, or set it to the display to use",
+                     wayland ? "WAYLAND_DISPLAY (Wayland)" : "DISPLAY (X11)", name);
+}
+
 // Why GTK found no display, in terms of what the person can set: the one given
-// on the command line, or each of the two variables GTK reads. The socket a
-// relative WAYLAND_DISPLAY names lies in XDG_RUNTIME_DIR, which a shell
-// outside the desktop session (su, ssh, a service) often lacks.
+// on the command line, or each variable GTK reads for the display systems it
+// tries. The socket a relative WAYLAND_DISPLAY names lies in XDG_RUNTIME_DIR,
+// which a shell outside the desktop session (su, ssh, a service) often lacks.
 void sayWhyNoDisplay(const char *name) {
     std::fprintf(stderr, "%s: cannot open a display: ", name);
     const char *argument = gdk_get_display_arg_name();
-    const char *wayland = setting("WAYLAND_DISPLAY");
-    const char *x11 = setting("DISPLAY");
+    bool triesWayland = gtkTries("wayland"), triesX11 = gtkTries("x11");
+    const char *wayland = triesWayland ? setting("WAYLAND_DISPLAY") : nullptr;
+    const char *x11 = triesX11 ? setting("DISPLAY") : nullptr;
+    if (!triesWayland && !triesX11) {
+        std::fprintf(stderr, "GDK_BACKEND is \"%s\", which names neither wayland nor x11\n", setting("GDK_BACKEND"));
+        return;
+    }
     if (argument) {
         std::fprintf(stderr, "the display \"%s\" given by --display does not answer", argument);
     } else if (!wayland && !x11) {
-        std::fprintf(stderr, "neither WAYLAND_DISPLAY (Wayland) nor DISPLAY (X11) is set; start %s in a "
-                             "desktop session, or set one of them to the display to use", name);
+        sayNothingSet(name, triesWayland, triesX11);
     } else {
         if (wayland && wayland[0] != '/' && !setting("XDG_RUNTIME_DIR"))
             std::fprintf(stderr, "WAYLAND_DISPLAY is \"%s\", but XDG_RUNTIME_DIR, the folder of its socket, "

@@ -7,8 +7,9 @@
 //       --gtk-module, --g-fatal-warnings (and the debug options of a GTK built with them)
 //   [X] an unknown option, a missing value or an argument: a message on stderr, exit 2
 //   [X] help or version that cannot be written (stdout on a full disk): a message, exit 1
-//   [ ] GTK's --class and --name: accepted, but the window keeps the application
-//       id "swatchery" that its desktop entry and icon are found by
+//   [X] GTK's --class=CLASS: the X11 window's class (WM_CLASS "swatchery", "CLASS");
+//       the instance name and the Wayland app id stay "swatchery"
+//   [ ] GTK's --name: accepted, changes nothing
 //   [ ] GLib's own --help-all and --help-gtk: unknown options here
 #include "platform/linux/commandline.h"
 
@@ -36,8 +37,11 @@ const char HELP[] =
     "      --display=DISPLAY     the X display or Wayland socket to use\n"
     "      --gtk-module=MODULES  load more GTK modules\n"
     "      --g-fatal-warnings    make every warning fatal\n"
-    "GTK's --class and --name are accepted, but the window keeps the class and the\n"
-    "name \"swatchery\", by which the desktop finds its entry and icon.\n"
+    "      --class=CLASS         the class of the X11 window: WM_CLASS becomes\n"
+    "                            \"swatchery\", \"CLASS\", and desktops that find the\n"
+    "                            entry and icon by the class no longer do\n"
+    "GTK's --name is accepted and changes nothing; the instance name and the\n"
+    "Wayland app id are always \"swatchery\".\n"
     "\n"
     "The window opens on the Wayland display that WAYLAND_DISPLAY names or on the\n"
     "X display that DISPLAY names; GDK_BACKEND=wayland or x11 chooses one. The\n"

@@ -1,10 +1,12 @@
 // Menus, clipboard and link opening on the GTK backend in a real X server:
 // the menu's nested loop, keys that pick or dismiss, the clipboard as other
-// programs see it, and links handed to a desktop handler without a shell.
+// programs see it, and links handed to a desktop handler without a shell, with
+// the display's startup id.
 // Run under xvfb-run with SWATCHERY_PLATFORM=gtk; main() registers a test
 // handler for web addresses before GLib reads the desktop settings.
 #include <gdk/gdk.h>
 #include <gio/gio.h>
+#include <glib/gstdio.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -227,25 +229,60 @@ TEST_F(GtkServicesTest, anotherProgramsTextIsReadThroughGetClipboardData) {
     g_object_unref(other);
 }
 
-std::string openedLog() {
-    std::ifstream file(handlerFolder + "/opened.log");
+// The program keeps the offer it has for the same text, but not once another
+// program has put something else on the clipboard.
+TEST_F(GtkServicesTest, theSameTextIsOfferedAgainAfterAnotherProgramsCopy) {
+    copyTextToClipboard(L"mine");
+    GSubprocess *other = otherProgramCopies("theirs");
+    ASSERT_NE(other, nullptr);
+    copyTextToClipboard(L"mine");
+    EXPECT_EQ(runAside({"xclip", "-o", "-selection", "clipboard"}), "mine");
+    EXPECT_TRUE(g_subprocess_wait(other, nullptr, nullptr));
+    g_object_unref(other);
+}
+
+// What the test handler wrote to a log of its folder, after the handler ran
+// (it runs apart from this process), or "" when it wrote nothing there.
+std::string handlerLog(const char *name) {
+    std::string path = handlerFolder + "/" + name;
+    for (int tries = 0; tries < 100 && !g_file_test(path.c_str(), G_FILE_TEST_EXISTS); tries++)
+        g_usleep(50000);
+    g_usleep(50000);
+    std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
+void forgetHandlerLogs() {
+    for (const char *name : {"opened.log", "startup.log"})
+        g_remove((handlerFolder + "/" + name).c_str());
+}
+
+INT_PTR openLink(const WCHAR *address) {
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", address, nullptr, nullptr, SW_SHOW));
+}
+
 // The address reaches the handler as one argument, exactly as given: no shell reads it.
 TEST_F(GtkServicesTest, webAddressesReachTheDesktopHandlerAndNothingElseRuns) {
+    forgetHandlerLogs();
     const WCHAR *refused[] = {L"file:///etc/passwd", L"javascript:alert(1)", L"/bin/sh"};
     for (const WCHAR *address : refused)
-        EXPECT_LE(reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"Open", address, nullptr, nullptr, SW_SHOW)), 32);
-    const WCHAR *address = L"https://example.org/a;$(touch${IFS}x)&b='c'|`id`";
-    EXPECT_GT(reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", address, nullptr, nullptr, SW_SHOW)), 32);
-    std::string expected = "https://example.org/a;$(touch$%7BIFS%7Dx)&b='c'%7C%60id%60\n";
-    for (int tries = 0; tries < 100 && openedLog() != expected; tries++)
-        g_usleep(50000);
-    EXPECT_EQ(openedLog(), expected);
+        EXPECT_LE(openLink(address), 32);
+    EXPECT_GT(openLink(L"https://example.org/a;$(touch${IFS}x)&b='c'|`id`"), 32);
+    EXPECT_EQ(handlerLog("opened.log"), "https://example.org/a;$(touch$%7BIFS%7Dx)&b='c'%7C%60id%60\n");
     EXPECT_FALSE(g_file_test("x", G_FILE_TEST_EXISTS)) << "a shell ran the command inside the address";
+}
+
+// The handler is started as the display's launch asks: on X11 a startup id with
+// the time of the user's last input, which a window manager that prevents focus
+// stealing needs to bring the browser to the front.
+TEST_F(GtkServicesTest, theHandlerGetsAStartupIdOfTheDisplay) {
+    forgetHandlerLogs();
+    EXPECT_GT(openLink(L"https://example.org/"), 32);
+    std::string id = handlerLog("startup.log");
+    EXPECT_NE(id, "none\n") << "no DESKTOP_STARTUP_ID";
+    EXPECT_NE(id.find("_TIME"), std::string::npos) << id;
 }
 
 // A desktop handler for http and https that writes each address it gets to opened.log.
@@ -257,11 +294,13 @@ void registerTestHandler() {
     g_mkdir_with_parents(applications.c_str(), 0700);
     g_mkdir_with_parents((handlerFolder + "/config").c_str(), 0700);
     std::string opener = handlerFolder + "/opener";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << handlerFolder << "/opened.log'\n";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << handlerFolder << "/opened.log'\n"
+                          << "printf '%s\\n' \"${DESKTOP_STARTUP_ID:-none}\" >> '" << handlerFolder
+                          << "/startup.log'\n";
     chmod(opener.c_str(), 0700);
     std::ofstream(applications + "/swatchery-test-opener.desktop")
         << "[Desktop Entry]\nType=Application\nName=Test opener\nExec=" << opener
-        << " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\nNoDisplay=true\n";
+        << " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\nNoDisplay=true\nStartupNotify=true\n";
     std::ofstream(handlerFolder + "/config/mimeapps.list")
         << "[Default Applications]\nx-scheme-handler/http=swatchery-test-opener.desktop\n"
         << "x-scheme-handler/https=swatchery-test-opener.desktop\n";

@@ -2,7 +2,10 @@
 """Installing the program: `cmake --install` into a scratch DESTDIR gives
 exactly the expected files under /usr/local, the desktop entry and the
 AppStream metainfo validate and name each other, the program and the icon
-theme, the icons are PNGs of their folders' sizes, and the .deb that CPack
+theme, the icons are PNGs of their folders' sizes and an SVG for the
+scalable one; the build folder's uninstall.cmake removes those files again
+and the folders the install made, but not a folder that was there before,
+nor another program's file in it (installed twice, too); the .deb that CPack
 builds holds the same files under /usr with the font among its dependencies,
 draws no error and no warning from lintian, and, from a hardened build, has
 a program that readelf shows hardened: a position-independent executable,
@@ -29,7 +32,10 @@ EXPECTED = sorted(
      "share/man/man1/swatchery.1.gz",
      "share/doc/swatchery/changelog.gz",
      "share/doc/swatchery/copyright"] +
-    [f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES])
+    [f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES] +
+    [f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"])
+# Another program's file, in a folder the install finds already there.
+FOREIGN = "usr/local/share/applications/other.desktop"
 
 
 def fail(message):
@@ -49,6 +55,10 @@ def files_under(root):
     for folder, _, names in os.walk(root):
         found += [os.path.relpath(os.path.join(folder, name), root) for name in names]
     return sorted(found)
+
+
+def folders_under(root):
+    return sorted(os.path.relpath(folder, root) for folder, _, _ in os.walk(root) if folder != root)
 
 
 def expect_files(found, prefix, where):
@@ -72,6 +82,9 @@ def check_icons(prefix):
         path = f"{prefix}/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
         if png_size(path) != (size, size):
             fail(f"{path} is {png_size(path)}, not {size} x {size}")
+    scalable = ElementTree.parse(f"{prefix}/share/icons/hicolor/scalable/apps/{APP_ID}.svg").getroot()
+    if scalable.tag != "{http://www.w3.org/2000/svg}svg" or scalable.get("viewBox") != "0 0 256 256":
+        fail(f"the scalable icon is a {scalable.tag} with the view box {scalable.get('viewBox')}")
 
 
 def check_desktop_entry(prefix):
@@ -102,12 +115,21 @@ def check_metainfo(prefix):
 
 
 def case_tree(build, scratch):
-    run("cmake", "--install", build, "--prefix", "/usr/local", env=dict(os.environ, DESTDIR=scratch))
-    expect_files(files_under(scratch), "usr/local", "cmake --install")
+    os.makedirs(os.path.dirname(f"{scratch}/{FOREIGN}"))
+    open(f"{scratch}/{FOREIGN}", "w").close()
+    env = dict(os.environ, DESTDIR=scratch)
+    # Installing again over the first install: the second finds every folder there.
+    for _ in range(2):
+        run("cmake", "--install", build, "--prefix", "/usr/local", env=env)
+    expect_files([path for path in files_under(scratch) if path != FOREIGN], "usr/local", "cmake --install")
     prefix = f"{scratch}/usr/local"
     check_icons(prefix)
     check_desktop_entry(prefix)
     check_metainfo(prefix)
+    run("cmake", "-P", f"{build}/uninstall.cmake", env=env)
+    left = (files_under(scratch), folders_under(scratch))
+    if left != ([FOREIGN], ["usr", "usr/local", "usr/local/share", "usr/local/share/applications"]):
+        fail(f"after uninstalling, the files {left[0]} and the folders {left[1]} are left")
 
 
 def case_deb(build, scratch, hardened):

@@ -13,6 +13,10 @@ xdotool can type and click into it; the program with GDK_BACKEND=wayland.
              minimise, maximise and close on the right) still has its three
              buttons: KWin lost the close button when a maximum size hint came
              and went.
+  link       Alt+"/", Tab and Return open the About dialog's first link in
+             the desktop's browser (a stand-in), which gets an activation
+             token from KWin in XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID,
+             so that KWin lets it come to the front.
 
 What is seen: the program's requests and events (WAYLAND_DEBUG) and its
 client-size trace (SWATCHERY_TRACE_CLIENT), the clipboard through wl-paste,
@@ -25,7 +29,7 @@ Debian's kwin_wayland carries a file capability (CAP_SYS_RESOURCE) that a
 container may refuse to honour; it then cannot start at all, and a copy
 without the capability is run instead.
 
-Usage: kde_test.py PROGRAM CASE, CASE being copy-keys or title-bar."""
+Usage: kde_test.py PROGRAM CASE, CASE being copy-keys, title-bar or link."""
 import os
 import re
 import shutil
@@ -37,7 +41,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wayland_test  # noqa: E402
 from wayland_test import Program, intro_over  # noqa: E402
-from xsession import fail, run_in_own_server, wait_for  # noqa: E402
+from xsession import fail, opened_links, run_in_own_server, stand_in_browser, wait_for  # noqa: E402
 
 OUTPUT = (1024, 768)
 KWIN_CONFIG = """[org.kde.kdecoration2]
@@ -207,9 +211,9 @@ def copy_by_keys(compositor, program, opening, expected, what):
     print(f"{what}: wl-paste read {pasted}")
 
 
-def after_intro(binary, scratch, steps):
+def after_intro(binary, scratch, steps, **extra):
     compositor = KWin(scratch)
-    program = Program(binary, compositor, scratch)
+    program = Program(binary, compositor, scratch, **extra)
     try:
         if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 30.0):
             fail("the intro did not end within 30 s")
@@ -253,7 +257,32 @@ def case_title_bar(binary, scratch):
     after_intro(binary, scratch, steps)
 
 
-CASES = {"copy-keys": case_copy_keys, "title-bar": case_title_bar}
+def case_link(binary, scratch):
+    browser = os.path.join(scratch, "browser")
+
+    def steps(compositor, program):
+        left, _, _, bottom = find_title_bar()
+        move_pointer((left + BANNER[0], bottom + BANNER[1]))
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        move_pointer(POINTER_REST)
+        subprocess.run(["xdotool", "key", "alt+slash"], check=True)
+        if not wait_for(lambda: 'set_title("About")' in program.text(), 5.0):
+            fail("Alt+/ opened no About dialog")
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "--delay", "120", "Tab", "Return"], check=True)
+        opened = wait_for(lambda: opened_links(browser), 10.0)
+        if not opened:
+            fail("Tab and Return on the About dialog's link opened nothing")
+        address, startup_id, token = opened[0]
+        print(f"the browser got {address} with XDG_ACTIVATION_TOKEN={token!r}, DESKTOP_STARTUP_ID={startup_id!r}")
+        # GLib before 2.76 asks for a token of its own for DESKTOP_STARTUP_ID: either serves.
+        if not token or not startup_id:
+            fail("the browser got no activation token from KWin")
+
+    after_intro(binary, scratch, steps, **stand_in_browser(browser))
+
+
+CASES = {"copy-keys": case_copy_keys, "title-bar": case_title_bar, "link": case_link}
 
 
 def main():

@@ -12,7 +12,9 @@ XDG_RUNTIME_DIR and socket).
             ends the program with exit code 0.
   geometry-scale2  the same on an output of scale 2: the sizes stay logical.
   copy      weston's X11 backend inside Xvfb, so xdotool can click: the copy
-            button's text is read back with wl-paste, while the program runs.
+            button's text is read back with wl-paste, while the program runs;
+            the same text copied again keeps its offer (one set_selection),
+            and is offered anew after another program (wl-copy) has copied.
   keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x7,
             Down x5, Right x4, Return), and the copy button's report read
             with wl-paste has it as the primary.
@@ -104,6 +106,10 @@ class Program:
     def text(self):
         with open(self.path, encoding="utf-8", errors="replace") as log:
             return log.read()
+
+    def sent(self, name):
+        """How many requests of that name the program has sent."""
+        return len(re.findall(rf"-> \w+@\d+\.{name}\(", self.text()))
 
     def requests(self, name):
         """The arguments of every request of that name, as integer tuples."""
@@ -271,6 +277,18 @@ def case_copy(binary, scratch):
     def steps(compositor, program, origin):
         pasted = copied_report(compositor, program, origin, FIRST_LINE)
         print("wl-paste read the scheme report:", pasted.splitlines()[0], "...")
+        # The same text again keeps its offer: a new one would take the old away
+        # first, and a paste in between would find the clipboard empty.
+        offers = program.sent("set_selection")
+        copied_report(compositor, program, origin, FIRST_LINE)
+        if program.sent("set_selection") != offers:
+            fail("copying the same text again made a new offer")
+        # Once another program has copied, the same text is offered anew.
+        subprocess.run(["wl-copy", "another program's text"], env=compositor.env, check=True)
+        if not wait_for(lambda: paste(compositor) == "another program's text", 5.0, 0.3):
+            fail(f"wl-paste read {paste(compositor)!r} after wl-copy")
+        copied_report(compositor, program, origin, FIRST_LINE)
+        print(f"selections set: {program.sent('set_selection')} for three copies of the same text")
 
     after_intro_in_nested(binary, scratch, steps)
 

@@ -10,13 +10,14 @@ cannot show its window.
               line on stderr that names what to set: both variables when
               neither is set, XDG_RUNTIME_DIR when WAYLAND_DISPLAY is set
               without it, each display that does not answer, the --display
-              given; nothing about the test programs' platform.
+              given, only the variables of what GDK_BACKEND names; nothing
+              about the test programs' platform.
   offscreen   SWATCHERY_PLATFORM=offscreen, which only the test programs can
               drive, ends the program with a message and exit code 1, not a
               signal.
   gtk-display GTK's --display option opens the window on the display it
               names, with DISPLAY unset, and the program still ends with exit
-              code 0 on SIGTERM.
+              code 0 on SIGTERM; --class and --name do what --help says.
 
 Usage: commandline_e2e.py PROGRAM CASE."""
 import os
@@ -105,6 +106,15 @@ def no_display_cases(scratch):
                                  "DISPLAY": dead},
          ['"wayland-none"', f'"{dead}"', "WAYLAND_DISPLAY", "DISPLAY"], ["XDG_RUNTIME_DIR", "not set"]),
         ("X11 forced", [], {"DISPLAY": dead, "GDK_BACKEND": "x11"}, [f'"{dead}"', "GDK_BACKEND"], []),
+        # Only the variables of the display systems GDK_BACKEND names count.
+        ("Wayland forced without WAYLAND_DISPLAY", [],
+         {"DISPLAY": dead, "GDK_BACKEND": "wayland", "XDG_RUNTIME_DIR": empty_runtime},
+         ["WAYLAND_DISPLAY (Wayland) is not set", '"wayland"'], [f'"{dead}"', "X server"]),
+        ("X11 forced without DISPLAY", [],
+         {"WAYLAND_DISPLAY": "wayland-none", "XDG_RUNTIME_DIR": empty_runtime, "GDK_BACKEND": "x11"},
+         ["DISPLAY (X11) is not set", '"x11"'], ["wayland-none", "compositor"]),
+        ("neither system named", [], {"DISPLAY": dead, "GDK_BACKEND": "x12"},
+         ['GDK_BACKEND is "x12"', "neither wayland nor x11"], [f'"{dead}"']),
         ("--display", [f"--display={dead}"], {}, [f'"{dead}"', "--display"], ["not set"]),
     ]
 
@@ -141,10 +151,14 @@ def case_gtk_display(binary):
     # No session bus runs here, so GTK's accessibility bridge could only fail to
     # connect (and leaks its start-up strings when it does, which the sanitizer
     # lane would report).
-    program = start(binary, ["--display", display], stdout=subprocess.DEVNULL, NO_AT_BRIDGE="1")
+    program = start(binary, ["--display", display, "--class=Foo", "--name=bar"], stdout=subprocess.DEVNULL,
+                    NO_AT_BRIDGE="1")
     window = xsession.find_window(program)
     if not xsession.window_name(window):
         fail("the window on the --display has no title")
+    wm_class = xsession.output("xprop", "-id", window, "WM_CLASS").strip()
+    if not wm_class.endswith('= "swatchery", "Foo"'):
+        fail(f"--class=Foo --name=bar: {wm_class}, not the class Foo of the instance swatchery")
     program.send_signal(signal.SIGTERM)
     code = xsession.finish(program, 15, "SIGTERM did not end the program")
     err = program.stderr.read()

@@ -4,18 +4,23 @@ end a desktop session's programs (SIGTERM, SIGINT, SIGHUP) close it through
 its own close path, with exit code 0 and the copied text handed to a
 clipboard manager; a minimise request during the intro leaves the window as it
 is, one after the intro minimises it; the window's WM_CLASS is the desktop
-entry's id.
+entry's id, and its icon comes at every size of the desktop's icon theme.
 
 Usage: desktop_e2e.py PROGRAM KEEPER CASE; starts an X server of its own.
 CASE is TERM, INT or HUP (the signal), about (SIGTERM while the About
 dialog's nested loop runs), twice (a second SIGTERM while a stalled clipboard
 manager keeps the program in its exit routine ends it at once), minimise,
 windowclose (another X client destroys the window: the program ends through
-its own path, exit code 0, text handed over, nothing on standard error) or
-stalled (a clipboard manager that never answers: the program still ends
+its own path, exit code 0, text handed over, nothing on standard error),
+forged (another client sends a DestroyNotify for the window, which lives on:
+the program runs on, and still closes with exit code 0 and nothing on
+standard error) or stalled (a clipboard manager that never answers: the program still ends
 within 2.5 s of its window closing; E2E_STALLED_EXIT_LIMIT sets another bound
 for a sanitizer build)."""
+import ctypes
+import ctypes.util
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -111,6 +116,52 @@ def case_windowclose(binary, keeper_binary, name):
     stop(keeper)
 
 
+class DestroyWindowEvent(ctypes.Structure):
+    """Xlib's XDestroyWindowEvent, padded to the size of an XEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("pad", ctypes.c_long * 24)]
+
+
+def forge_destroy_notify(window):
+    """Sends the window's own client a DestroyNotify that says the window is
+    gone, as any client may (XSendEvent with no event mask: the window
+    manager, which would take it for the truth too, does not see it)."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(DestroyWindowEvent)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    destroy_notify = 17
+    event = DestroyWindowEvent(type=destroy_notify, event=int(window), window=int(window))
+    if not xlib.XSendEvent(display, int(window), 0, 0, ctypes.byref(event)):
+        fail("XSendEvent refused the forged DestroyNotify")
+    xlib.XSync(display, 0)
+    xlib.XCloseDisplay(display)
+
+
+def case_forged(binary, keeper_binary, name):
+    errors = tempfile.TemporaryFile()
+    program = xsession.launch(binary, stderr=errors)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    forge_destroy_notify(window)
+    time.sleep(1.0)
+    if program.poll() is not None:
+        fail(f"a forged DestroyNotify ended the program with code {program.returncode}")
+    if window not in xsession.windows_of(program):
+        fail("a forged DestroyNotify took the window off the screen")
+    xsession.press(window, "alt+F4")
+    code = xsession.finish(program, 10, "Alt+F4 after a forged DestroyNotify did not close the program")
+    errors.seek(0)
+    written = errors.read().decode("utf-8", "replace")
+    if code != 0 or written.strip():
+        fail(f"after a forged DestroyNotify: exit code {code}, standard error {written!r}")
+
+
 def case_stalled(binary, keeper_binary, name):
     keeper, program = copy_beside_keeper(binary, [keeper_binary, "--stall"])
     window = xsession.windows_of(program)[0]
@@ -144,6 +195,13 @@ def case_minimise(binary, keeper_binary, name):
     wm_class = xsession.output("xprop", "-id", window, "WM_CLASS").strip()
     if not wm_class.endswith('= "swatchery", "swatchery"'):
         fail(f"the window's class is not the application id: {wm_class}")
+    # The window manager picks its icon from every size of the desktop's icon theme.
+    icons = [int(width) for width, height in
+             re.findall(r"Icon \((\d+) x (\d+)\)",
+                        xsession.output("xprop", "-len", "1000000", "-id", window, "_NET_WM_ICON"))
+             if width == height]
+    if icons != [16, 24, 32, 48, 64, 128, 256]:
+        fail(f"the window offers its icon at {icons} pixels")
     began = time.monotonic()
     tool("xdotool", "windowminimize", window)
     time.sleep(0.3)
@@ -163,7 +221,7 @@ def main():
     xsession.run_in_own_server(always=True)
     manager = xsession.start_window_manager()
     cases = {"minimise": case_minimise, "twice": case_twice, "about": case_about,
-             "windowclose": case_windowclose, "stalled": case_stalled}
+             "windowclose": case_windowclose, "forged": case_forged, "stalled": case_stalled}
     cases.get(case, case_signal)(binary, keeper_binary, case)
     stop(manager)
 

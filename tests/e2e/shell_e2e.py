@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
 """The real program in a real X server: start-up with the intro, clicks that
-change the screen, the minimum window size and closing with Alt+F4.
+change the screen, the minimum window size, closing with Alt+F4, and a wall
+clock past the year 9999 (far-clock: with libfaketime, the library named by
+E2E_FAKETIME, and GLib's --g-fatal-warnings the program runs on without a
+word on stderr, its window the same as at that hour of an ordinary day).
 
 Usage: shell_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run).
-CASE is one of: intro, clicks, minimum-size, close.
+CASE is one of: intro, clicks, minimum-size, close, far-clock.
 Coordinates are client coordinates of the 784 x 562 start window."""
+import os
+import signal
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -111,7 +118,40 @@ def case_close(binary):
         fail(f"exit code {code}")
 
 
-CASES = {"intro": case_intro, "clicks": case_clicks, "minimum-size": case_minimum_size, "close": case_close}
+def window_at_fake_time(binary, seconds):
+    """The program's window after the intro with the wall clock started at
+    seconds since 1970 (UTC); the program must run on, write nothing on
+    stderr, and end with exit code 0 on SIGTERM."""
+    env = dict(os.environ, LD_PRELOAD=os.environ["E2E_FAKETIME"], FAKETIME=f"@{seconds}", FAKETIME_FMT="%s",
+               DONT_FAKE_MONOTONIC="1", TZ="UTC")
+    # The sanitizers' runtime would insist on coming first among the libraries.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    with tempfile.TemporaryFile() as errors:
+        program = subprocess.Popen([binary, "--g-fatal-warnings"], env=dict(env, LC_ALL="C.UTF-8"), stderr=errors)
+        window = xsession.find_window(program)
+        time.sleep(AFTER_INTRO + 0.5)
+        if program.poll() is not None:
+            fail(f"at {seconds} the program ended with code {program.returncode}")
+        picture = Picture(window)
+        program.send_signal(signal.SIGTERM)
+        code = xsession.finish(program, 5, "SIGTERM did not end the program")
+        errors.seek(0)
+        written = errors.read().decode("utf-8", "replace")
+    if code != 0 or written:
+        fail(f"at {seconds}: exit code {code}, stderr {written!r}")
+    return picture
+
+
+def case_far_clock(binary):
+    # 11:54 on the first of June 2024, and on the first of January of the year 10000.
+    ordinary = window_at_fake_time(binary, 1717242840)
+    far = window_at_fake_time(binary, 253402343640)
+    if far.region(0, 0, far.width, far.height) != ordinary.region(0, 0, ordinary.width, ordinary.height):
+        fail("in the year 10000 the window differs from 11:54 on an ordinary day: the clock is wrong")
+
+
+CASES = {"intro": case_intro, "clicks": case_clicks, "minimum-size": case_minimum_size, "close": case_close,
+         "far-clock": case_far_clock}
 
 
 def main():

@@ -1,6 +1,6 @@
 """What the end-to-end scripts share: an X server and a window manager, the
 program under test and its windows, keys and clicks sent with xdotool,
-screenshots, the clipboard, and waiting for all of these."""
+screenshots, the clipboard, a stand-in browser, and waiting for all of these."""
 import os
 import subprocess
 import sys
@@ -158,6 +158,35 @@ def finish(process, timeout, what):
 def stop(process):
     process.terminate()
     process.wait()
+
+
+def stand_in_browser(folder):
+    """Makes a script in folder the desktop's default handler of web addresses
+    (declaring startup notification, as browsers do) and returns the variables
+    that make it so. Each start appends a line to folder/opened: the address,
+    then DESKTOP_STARTUP_ID and XDG_ACTIVATION_TOKEN as it got them."""
+    data, config = os.path.join(folder, "data"), os.path.join(folder, "config")
+    os.makedirs(os.path.join(data, "applications"), exist_ok=True)
+    os.makedirs(config, exist_ok=True)
+    script, opened = os.path.join(folder, "browser.sh"), os.path.join(folder, "opened")
+    with open(script, "w") as browser:
+        browser.write(f'printf "%s\\t%s\\t%s\\n" "$1" "$DESKTOP_STARTUP_ID" "$XDG_ACTIVATION_TOKEN" >> "{opened}"\n')
+    with open(os.path.join(data, "applications", "swatchery-test-browser.desktop"), "w") as entry:
+        entry.write("[Desktop Entry]\nType=Application\nName=Test browser\nStartupNotify=true\n"
+                    f"Exec=/bin/sh {script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n")
+    with open(os.path.join(config, "mimeapps.list"), "w") as defaults:
+        defaults.write("[Default Applications]\nx-scheme-handler/https=swatchery-test-browser.desktop\n"
+                       "x-scheme-handler/http=swatchery-test-browser.desktop\n")
+    return {"XDG_DATA_HOME": data, "XDG_CONFIG_HOME": config}
+
+
+def opened_links(folder):
+    """What the stand-in browser was started with: (address, startup id, activation token) each time."""
+    try:
+        with open(os.path.join(folder, "opened")) as opened:
+            return [tuple(line.rstrip("\n").split("\t")) for line in opened if line.strip()]
+    except FileNotFoundError:
+        return []
 
 
 def clipboard():

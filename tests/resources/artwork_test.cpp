@@ -114,12 +114,13 @@ TEST(ArtworkSeams, bannerFadesIntoTheTextureAtItsRightEdge) {
     }
 }
 
-// The small and large icon at 100, 125, 150 and 200 % display scale, 48 and 256.
-TEST(ArtworkIcon, groupHoldsEightSizesOf32BitImages) {
+// The small and large icon at 100, 125, 150 and 200 % display scale, 48, 128
+// and 256: every size of the desktop's icon theme among them.
+TEST(ArtworkIcon, groupHoldsNineSizesOf32BitImages) {
     IconFile icon = readIconFile(embeddedFile("swatchery.ico"));
     EXPECT_EQ(icon.reserved, 0u);
     EXPECT_EQ(icon.type, 1u) << "icon, not cursor";
-    ASSERT_EQ(icon.count, 8u);
+    ASSERT_EQ(icon.count, 9u);
     std::vector<int> sizes;
     for (const IconEntry &image : icon.entries) {
         SCOPED_TRACE(image.size);
@@ -144,7 +145,7 @@ TEST(ArtworkIcon, groupHoldsEightSizesOf32BitImages) {
         }
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 128, 256}));
 }
 
 TEST(ArtworkIcon, smallImagesCarryARealAlphaChannel) {
@@ -177,6 +178,41 @@ TEST(ArtworkIcon, desktopIconsHaveTheSizeInTheirName) {
         EXPECT_TRUE(gdk_pixbuf_get_has_alpha(pixbuf));
         g_object_unref(loader);
     }
+}
+
+// The scalable icon is the 256-pixel one in SVG: rendered at that size (by
+// librsvg, as desktops do) it shows the same picture. Compared premultiplied,
+// so that the colour of clear pixels does not count; only anti-aliased edges
+// differ a little, a piece moved or a cut lost differs in thousands of values.
+TEST(ArtworkIcon, scalableIconShowsWhatTheLargestDrawnOneShows) {
+    std::vector<uint8_t> bytes = embeddedFile("icons/swatchery-256.png");
+    GdkPixbufLoader *loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    ASSERT_TRUE(gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr));
+    ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
+    GdkPixbuf *drawn = gdk_pixbuf_loader_get_pixbuf(loader);
+    GError *error = nullptr;
+    GdkPixbuf *scalable = gdk_pixbuf_new_from_file_at_size(SWATCHERY_ICON_FOLDER "/swatchery.svg", 256, 256, &error);
+    ASSERT_NE(scalable, nullptr) << (error ? error->message : "") << " (the SVG loader is in librsvg2-common)";
+    ASSERT_EQ(gdk_pixbuf_get_width(scalable), 256);
+    ASSERT_EQ(gdk_pixbuf_get_height(scalable), 256);
+    const guint8 *a = gdk_pixbuf_read_pixels(drawn), *b = gdk_pixbuf_read_pixels(scalable);
+    int strideA = gdk_pixbuf_get_rowstride(drawn), strideB = gdk_pixbuf_get_rowstride(scalable);
+    double total = 0;
+    int far = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const guint8 *p = a + y * strideA + x * 4, *q = b + y * strideB + x * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                int first = channel == 3 ? p[3] : p[channel] * p[3] / 255;
+                int second = channel == 3 ? q[3] : q[channel] * q[3] / 255;
+                total += std::abs(first - second);
+                far += std::abs(first - second) > 16;
+            }
+        }
+    EXPECT_LT(total / (256 * 256 * 4), 0.5);
+    EXPECT_LT(far, 64);
+    g_object_unref(scalable);
+    g_object_unref(loader);
 }
 
 // The average colour of a square of side pixels at (left, top).

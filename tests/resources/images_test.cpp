@@ -125,6 +125,23 @@ TEST(LoadIcon, exactSizesKeepTheImagePixelForPixel) {
     }
 }
 
+// The window layer offers the window manager the class icon's whole group.
+TEST(LoadIcon, aLoadedIconGivesItsGroupAtAnySize) {
+    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 100}) {
+        GdkPixbuf *picture = iconGroupPixbuf(icon, size);
+        ASSERT_NE(picture, nullptr) << size;
+        EXPECT_EQ(gdk_pixbuf_get_width(picture), size);
+        EXPECT_EQ(gdk_pixbuf_get_height(picture), size);
+        EXPECT_EQ(pixelOf(picture, 0, 0).a, 0) << size << ": the corner is clear";
+        g_object_unref(picture);
+    }
+    EXPECT_EQ(gdk_pixbuf_get_width(pixbufOfIcon(icon)), 32) << "the icon itself keeps its size";
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(iconGroupPixbuf(icon, 32), nullptr) << "destroyed";
+    EXPECT_EQ(iconGroupPixbuf(nullptr, 32), nullptr);
+}
+
 TEST(LoadIcon, failsForWhatIsNoIcon) {
     EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(108), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr);
     EXPECT_EQ(LoadImageW(nullptr, MAKEINTRESOURCEW(129), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr)
@@ -135,6 +152,66 @@ TEST(LoadIcon, failsForWhatIsNoIcon) {
     EXPECT_EQ(pixbufOfIcon(nullptr), nullptr);
     int notAnIcon = 0;
     EXPECT_EQ(pixbufOfIcon(reinterpret_cast<HICON>(&notAnIcon)), nullptr);
+}
+
+// An icon file of one 1 x 1 32-bit DIB image: its header (headerSize bytes,
+// the fields a BITMAPINFOHEADER starts with) and then pixelBytes bytes of one
+// opaque blue pixel (BGRA) and what may follow it.
+std::vector<guint8> iconFileWithDib(uint32_t headerSize, size_t headerBytes, size_t pixelBytes) {
+    std::vector<guint8> file;
+    auto le16 = [&file](unsigned value) { file.insert(file.end(), {guint8(value), guint8(value >> 8)}); };
+    auto le32 = [&le16](uint32_t value) {
+        le16(value & 0xFFFF);
+        le16(value >> 16);
+    };
+    // The directory: reserved, type 1 (icon), one entry of 1 x 1 pixels at offset 22.
+    for (unsigned field : {0, 1, 1})
+        le16(field);
+    file.insert(file.end(), {1, 1, 0, 0});
+    for (unsigned field : {1, 32})
+        le16(field);
+    le32(uint32_t(headerBytes + pixelBytes));
+    le32(22);
+    // The header: its size, 1 x 2 (the doubled height), one plane, 32 bits, BI_RGB.
+    for (uint32_t field : {headerSize, 1u, 2u})
+        le32(field);
+    for (unsigned field : {1, 32})
+        le16(field);
+    le32(0);
+    file.resize(22 + headerBytes, 0);
+    const guint8 blue[] = {0xFF, 0, 0, 0xFF};
+    for (size_t i = 0; i < pixelBytes; ++i)
+        file.push_back(blue[i % 4]);
+    return file;
+}
+
+// The header's size is the offset of the pixels: one that reaches past the
+// image must not send the decoder reading beyond it.
+TEST(LoadIcon, dibImagesAreDecodedOnlyWithinTheirLength) {
+    const struct {
+        const char *what;
+        uint32_t headerSize;
+        size_t headerBytes;
+        size_t pixelBytes;
+        bool decodes;
+    } cases[] = {
+        {"a 40-byte header and the pixel", 40, 40, 4, true},
+        {"a 124-byte header and the pixel", 124, 124, 4, true},
+        {"the pixel cut short", 40, 40, 3, false},
+        {"a header one byte longer than the image", 45, 40, 4, false},
+        {"a header size that wraps the length round", 0xFFFFFFF0u, 40, 4, false},
+        {"a header too short to be one", 12, 40, 4, false},
+    };
+    for (const auto &c : cases) {
+        std::vector<guint8> file = iconFileWithDib(c.headerSize, c.headerBytes, c.pixelBytes);
+        GdkPixbuf *pixbuf = iconFilePixbuf(file.data(), file.size(), 1, 1);
+        EXPECT_EQ(pixbuf != nullptr, c.decodes) << c.what;
+        if (!pixbuf)
+            continue;
+        Rgba pixel = pixelOf(pixbuf, 0, 0);
+        EXPECT_TRUE(pixel.r == 0 && pixel.g == 0 && pixel.b == 0xFF && pixel.a == 0xFF) << c.what;
+        g_object_unref(pixbuf);
+    }
 }
 
 TEST(DestroyIcon, freesALoadedIconOnce) {

@@ -26,7 +26,7 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "gdiplus.dll", "shell3
                "msvcrt.dll", "advapi32.dll", "ole32.dll", "oleaut32.dll", "oleacc.dll"}
 SKIPPED = 77
 ICON_GROUP = 107
-ICON_SIZES = {16, 20, 24, 32, 40, 48, 64, 256}
+ICON_SIZES = {16, 20, 24, 32, 40, 48, 64, 128, 256}
 SUPPORTED_OS = {
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7",
     "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "Windows 8",

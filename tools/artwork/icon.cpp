@@ -5,15 +5,19 @@
 #include "emblem.h"
 #include "scenes.h"
 
-cairo_surface_t *drawIcon(int size) {
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t *cr = cairo_create(surface);
+EmblemShapes iconShapes(int size) {
     EmblemStyle style;
     double margin = size >= 48 ? size * 0.03 : size >= 32 ? 0.5 : 0;
     if (size >= 32)
         style.gap = size >= 48 ? size * 0.022 : 1.0;
     style.shading = size >= 32;
-    drawEmblem(cr, size / 2.0, size / 2.0, size / 2.0 - margin, style);
+    return emblemShapes(size / 2.0, size / 2.0, size / 2.0 - margin, style);
+}
+
+cairo_surface_t *drawIcon(int size) {
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t *cr = cairo_create(surface);
+    drawEmblem(cr, iconShapes(size));
     cairo_destroy(cr);
     return surface;
 }

@@ -1,5 +1,5 @@
 // Shared records of the artwork generator: a palette image ready for an
-// 8-bit BMP, and one size of the icon.
+// 8-bit BMP, and one size of the icon; the file writers.
 #pragma once
 
 #include <cairo.h>
@@ -27,3 +27,6 @@ IndexedImage quantise(cairo_surface_t *surface, double ditherStrength);
 bool writeBmp8(const std::string &path, const IndexedImage &image);
 bool writeIco(const std::string &path, const std::vector<IconImage> &images);
 bool writePng(const std::string &path, cairo_surface_t *surface);
+// The emblem as an SVG picture of size x size (svg.cpp).
+struct EmblemShapes;
+bool writeEmblemSvg(const std::string &path, int size, const EmblemShapes &shapes);

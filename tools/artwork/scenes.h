@@ -1,4 +1,4 @@
-// The three pictures the generator draws.
+// The pictures the generator draws.
 #pragma once
 
 #include <cairo.h>
@@ -17,5 +17,7 @@ void paintTexture(cairo_t *cr);
 // scales above 100 %); the caller destroys them.
 cairo_surface_t *drawTexture(int scale);
 cairo_surface_t *drawBanner(int scale);
-// New ARGB32 surface of size x size.
+// The icon drawn at size x size pixels: its shapes, and a new ARGB32 surface.
+struct EmblemShapes;
+EmblemShapes iconShapes(int size);
 cairo_surface_t *drawIcon(int size);

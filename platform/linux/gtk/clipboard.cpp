@@ -1,6 +1,8 @@
 // The clipboard on GTK 3: the CLIPBOARD selection, shared as UTF-8 text.
 //   [X] text offered under every text target GTK knows (UTF8_STRING, STRING, text/plain, ...)
 //   [X] an emptied clipboard is taken over with no targets, so other programs find nothing
+//   [X] the same text copied again keeps the offer it has while no other program has
+//       copied since (checked with the display server; on Wayland after a roundtrip)
 //   [X] Wayland: the selection is set while one of the program's windows has the
 //       keyboard, with the serial of its latest input: text copied from a popup menu
 //       waits for the keyboard to come back to the window (some compositors refuse a
@@ -140,15 +142,36 @@ bool gtkCanOpen() {
     return true;
 }
 
+// Asks the display server: another program's copy may not have reached the main
+// loop yet. X11 answers the question; on Wayland GDK learns of it from an event,
+// so what the compositor has sent is taken in first.
+bool gtkStillOwned() {
+    GdkDisplay *display = gdk_display_get_default();
+    const GtkClipboardState &state = clipboardState();
+    if (state.waiting)
+        return true;
+    if (!state.owned || !display)
+        return false;
+    if (GDK_IS_WAYLAND_DISPLAY(display))
+        gdk_display_sync(display);
+    return gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD) != nullptr;
+}
+
 void gtkPublish(const std::wstring *text) {
     GtkClipboard *clipboard = systemClipboard();
     GtkClipboardState &state = clipboardState();
     if (!clipboard)
         return;
+    std::string utf8 = text ? utf8FromWide(*text) : std::string();
+    // GTK takes the standing offer away before it makes a new one, and on
+    // Wayland a paste that comes in between finds no clipboard at all: the
+    // same text again keeps the offer it has.
+    if (text && !utf8.empty() && utf8 == state.text && gtkStillOwned())
+        return;
     stopWaiting();
     bool offered = false;
     if (text) {
-        state.text = utf8FromWide(*text);
+        state.text = utf8;
         if (mustWaitForKeyboard()) {
             waitForKeyboard();
             return;
@@ -160,14 +183,6 @@ void gtkPublish(const std::wstring *text) {
     }
     // Set only now: replacing the old contents ran their clear callback, which drops it.
     state.owned = offered;
-}
-
-// Asks the display server: another program's copy may not have reached the main loop yet.
-bool gtkStillOwned() {
-    GdkDisplay *display = gdk_display_get_default();
-    const GtkClipboardState &state = clipboardState();
-    return state.waiting || (state.owned && display &&
-                             gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD) != nullptr);
 }
 
 bool gtkReadText(std::wstring *text) {

@@ -2,11 +2,14 @@
 //   [X] screen and work area of the primary monitor (or the first one), in logical pixels;
 //       its device scale, for what has no window of its own (the screen's DC, dialogs)
 //   [X] GetTickCount: the monotonic clock in milliseconds
-//   [X] GetLocalTime: the local wall-clock time
+//   [X] GetLocalTime: the local wall-clock time, past the year 9999 too; the last one
+//       read while the C library cannot break the clock down
 //   [X] GetCursorPos: the pointer in logical screen coordinates (X11; Wayland tells
 //       applications little about the pointer outside their windows)
 //   [ ] several monitors
 #include "platform/linux/gtk/state.h"
+
+#include <time.h>
 
 namespace {
 
@@ -31,17 +34,24 @@ DWORD gtkTickCount() {
     return static_cast<DWORD>(g_get_monotonic_time() / 1000);
 }
 
+// From the C library rather than GLib, whose dates end with the year 9999: a
+// wall clock set past that still shows its time. A clock beyond what even the
+// C library can break down keeps the last time it gave.
 void gtkLocalTime(SYSTEMTIME *time) {
-    GDateTime *now = g_date_time_new_now_local();
-    time->wYear = static_cast<WORD>(g_date_time_get_year(now));
-    time->wMonth = static_cast<WORD>(g_date_time_get_month(now));
-    time->wDayOfWeek = static_cast<WORD>(g_date_time_get_day_of_week(now) % 7);
-    time->wDay = static_cast<WORD>(g_date_time_get_day_of_month(now));
-    time->wHour = static_cast<WORD>(g_date_time_get_hour(now));
-    time->wMinute = static_cast<WORD>(g_date_time_get_minute(now));
-    time->wSecond = static_cast<WORD>(g_date_time_get_second(now));
-    time->wMilliseconds = static_cast<WORD>(g_date_time_get_microsecond(now) / 1000);
-    g_date_time_unref(now);
+    static SYSTEMTIME last = {};
+    timespec now = {};
+    tm local = {};
+    if (clock_gettime(CLOCK_REALTIME, &now) == 0 && localtime_r(&now.tv_sec, &local)) {
+        last.wYear = static_cast<WORD>(local.tm_year + 1900);
+        last.wMonth = static_cast<WORD>(local.tm_mon + 1);
+        last.wDayOfWeek = static_cast<WORD>(local.tm_wday);
+        last.wDay = static_cast<WORD>(local.tm_mday);
+        last.wHour = static_cast<WORD>(local.tm_hour);
+        last.wMinute = static_cast<WORD>(local.tm_min);
+        last.wSecond = static_cast<WORD>(local.tm_sec);
+        last.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
+    }
+    *time = last;
 }
 
 void gtkScreenArea(RECT *screen, RECT *workArea) {

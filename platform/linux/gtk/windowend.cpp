@@ -9,6 +9,8 @@
 //       once, GDK's own tidying up of the gone window with its X errors ignored, and
 //       none of GDK's warnings about a window destroyed behind its back
 //   [X] GTK's "destroy" of a top-level the layer did not destroy (any display): DestroyWindow
+//   [X] a DestroyNotify another client forged (XSendEvent): dropped before GDK sees it, as
+//       the window lives on
 //   [ ] a lost X connection (xkill): GDK ends the process itself (exit code 1)
 #include "platform/linux/gtk/state.h"
 #include "platform/linux/user/windowrecords.h"
@@ -34,6 +36,10 @@ GdkFilterReturn destroyedByAnotherClient(GdkXEvent *native, GdkEvent *, gpointer
     auto *event = static_cast<XEvent *>(native);
     if (event->type != DestroyNotify)
         return GDK_FILTER_CONTINUE;
+    // The server never sends this event on a client's behalf: GDK would take
+    // a forged one for the truth and drop the window that still exists.
+    if (event->xany.send_event)
+        return GDK_FILTER_REMOVE;
     WindowRecord *window = windowOfXid(event->xdestroywindow.window);
     if (!window || window->destroying)
         return GDK_FILTER_CONTINUE;

@@ -15,7 +15,7 @@
 //   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical;
 //       a picture the X server refuses is made in the program's memory instead; a new
 //       scale factor is a new device scale for the program (WM_DPICHANGED, metrics.cpp)
-//   [X] the class icons (large and small) as the window's icon list
+//   [X] the class icon's group at 16, 24, 32, 48, 64, 128 and 256 pixels as the window's icon list
 //   [X] the window activated (focus-in): WM_SETFOCUS
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
 #include <string>
@@ -229,15 +229,18 @@ void offerMinimise(GtkNativeWindow *native, bool offered) {
                          offered ? nullptr : const_cast<char *>(layout.c_str()));
 }
 
-// The window manager picks the size it shows from the list.
+// The window manager picks the size it shows from the list: the class icon's
+// group at every size of the desktop's icon theme, each drawn for its size.
 void setIcons(GtkWindow *top, const WindowRecord &window) {
+    const int themeSizes[] = {16, 24, 32, 48, 64, 128, 256};
+    HICON icon = window.icon ? window.icon : window.smallIcon;
     GList *icons = nullptr;
-    for (HICON icon : {window.icon, window.smallIcon})
-        if (GdkPixbuf *picture = pixbufOfIcon(icon))
+    for (int size : themeSizes)
+        if (GdkPixbuf *picture = iconGroupPixbuf(icon, size))
             icons = g_list_append(icons, picture);
     if (icons)
         gtk_window_set_icon_list(top, icons);
-    g_list_free(icons);
+    g_list_free_full(icons, g_object_unref);
 }
 
 // After GTK's own handling, so that assistive technology hears of the window

@@ -11,8 +11,10 @@
 //   [X] LoadImageW IMAGE_ICON, LR_DEFAULTCOLOR: the smallest image of the
 //       icon group at least as large as cx x cy (else the largest), scaled
 //       to cx x cy when no image has that size; cx or cy 0 take the system
-//       icon size; 32-bit DIB and PNG images
+//       icon size; 32-bit DIB and PNG images, a DIB whose header or pixels would
+//       reach past its image refused
 //   [X] DrawIcon: alpha-blended at the system icon size
+//   [X] for the window layer: a loaded icon's group at any other size
 //   [X] DestroyIcon of a loaded icon; the others live until the process ends
 //   [ ] resource names given as strings, OEM bitmaps of a null instance,
 //       LoadImageW IMAGE_BITMAP and IMAGE_CURSOR, LR_LOADFROMFILE, LR_SHARED,
@@ -35,6 +37,7 @@ struct LoadedIcon {
     cairo_surface_t *surface = nullptr;  // the same picture, premultiplied ARGB32
     int width = 0;
     int height = 0;
+    unsigned group = 0;                  // the icon group resource it was loaded from
 };
 
 void freeIcon(LoadedIcon *icon) {
@@ -141,8 +144,9 @@ GdkPixbuf *decodeIconDib(const IconImage &image) {
         return nullptr;
     uint32_t headerSize = readLe32(image.data);
     int width = int(readLe32(image.data + 4)), height = int(readLe32(image.data + 8)) / 2;
-    if (headerSize < 40 || readLe16(image.data + 14) != 32 || readLe32(image.data + 16) != 0 || width <= 0 ||
-        width > 256 || height <= 0 || height > 256 || image.length - headerSize < gsize(width) * height * 4)
+    if (headerSize < 40 || headerSize > image.length || readLe16(image.data + 14) != 32 ||
+        readLe32(image.data + 16) != 0 || width <= 0 || width > 256 || height <= 0 || height > 256 ||
+        image.length - headerSize < gsize(width) * height * 4)
         return nullptr;
     GdkPixbuf *pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height);
     if (!pixbuf)
@@ -187,14 +191,7 @@ GdkPixbuf *loadIconPixbuf(unsigned id, int width, int height) {
         return nullptr;
     gsize size = 0;
     auto *data = static_cast<const guint8 *>(g_bytes_get_data(bytes, &size));
-    std::vector<IconImage> images = iconDirectory(data, size);
-    const IconImage *image = bestImage(images, std::max(width, height));
-    GdkPixbuf *pixbuf = image ? decodeIconImage(*image) : nullptr;
-    if (pixbuf && (gdk_pixbuf_get_width(pixbuf) != width || gdk_pixbuf_get_height(pixbuf) != height)) {
-        GdkPixbuf *scaled = gdk_pixbuf_scale_simple(pixbuf, width, height, GDK_INTERP_HYPER);
-        g_object_unref(pixbuf);
-        pixbuf = scaled;
-    }
+    GdkPixbuf *pixbuf = iconFilePixbuf(data, size, width, height);
     g_bytes_unref(bytes);
     return pixbuf;
 }
@@ -214,7 +211,7 @@ HICON loadIcon(unsigned id, int width, int height) {
         g_object_unref(pixbuf);
         return nullptr;
     }
-    auto *icon = new LoadedIcon{pixbuf, surface, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)};
+    auto *icon = new LoadedIcon{pixbuf, surface, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf), id};
     resourceState().icons.push_back(icon);
     return reinterpret_cast<HICON>(icon);
 }
@@ -296,6 +293,23 @@ BOOL DestroyIcon(HICON icon) {
     icons.erase(std::find(icons.begin(), icons.end(), loaded));
     freeIcon(loaded);
     return TRUE;
+}
+
+GdkPixbuf *iconFilePixbuf(const guint8 *data, gsize size, int width, int height) {
+    std::vector<IconImage> images = iconDirectory(data, size);
+    const IconImage *image = bestImage(images, std::max(width, height));
+    GdkPixbuf *pixbuf = image ? decodeIconImage(*image) : nullptr;
+    if (pixbuf && (gdk_pixbuf_get_width(pixbuf) != width || gdk_pixbuf_get_height(pixbuf) != height)) {
+        GdkPixbuf *scaled = gdk_pixbuf_scale_simple(pixbuf, width, height, GDK_INTERP_HYPER);
+        g_object_unref(pixbuf);
+        pixbuf = scaled;
+    }
+    return pixbuf;
+}
+
+GdkPixbuf *iconGroupPixbuf(HICON icon, int size) {
+    LoadedIcon *loaded = findIcon(icon);
+    return loaded && size > 0 ? loadIconPixbuf(loaded->group, size, size) : nullptr;
 }
 
 GdkPixbuf *pixbufOfIcon(HICON icon) {
