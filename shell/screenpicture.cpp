@@ -45,33 +45,33 @@ void drawSelectionOutline(const ScreenElement *element, HDC dc, int dpi) {
     }
 }
 
+// What the two pixel lines along an element's edge show: a mark's outline,
+// white for the primary's marks and black for the accent's, or the element.
+COLORREF edgeColor(const ScreenElement *element) {
+    switch (element->selectionMark) {
+    case MARK_PRIMARY:
+    case MARK_PRIMARY_COMPANION:
+        return OUTLINE_WHITE;
+    case MARK_ACCENT:
+    case MARK_ACCENT_LIGHT:
+        return OUTLINE_BLACK;
+    default:
+        return element->backgroundColor;
+    }
+}
+
 // Only the keys show the ring: hidden until the first key use and after a click.
+// It lies on the edge, where every outline begins, and is dashed where every
+// outline is solid; the caption starts further in.
 void drawFocusRing(const MainWindow &window, HDC dc) {
     if (!keyboardFocusShown(window))
         return;
     const ScreenElement *element = keyboardFocusElement(window);
-    RECT ring = element->rect;
-    int inset = scaleForDpi(window, FOCUS_RING_INSET);
-    InflateRect(&ring, -inset, -inset);
-    HBRUSH brush = CreateSolidBrush(focusRingColor(element));
-    int width = scaleForDpi(window, FOCUS_RING_WIDTH);
-    for (int i = 0; i < width; i++) {
-        FrameRect(dc, &ring, brush);
-        InflateRect(&ring, -1, -1);
-    }
-    DeleteObject(brush);
+    COLORREF color = strongestContrastColor(edgeColor(element));
+    drawDashedOutline(element->rect, dc, window.dpi, color, color);
 }
 
 }  // namespace
-
-COLORREF focusRingColor(const ScreenElement *element) {
-    COLORREF under = element->backgroundColor;
-    if (element->selectionMark == MARK_PRIMARY)
-        under = OUTLINE_WHITE;
-    else if (element->selectionMark == MARK_ACCENT)
-        under = OUTLINE_BLACK;
-    return strongestContrastColor(under);
-}
 
 void paintScreen(MainWindow &window, HDC dc, const RECT &client) {
     paintGround(window, dc, client);

@@ -21,10 +21,10 @@ BANNER = (10, 10)
 # Blue 400's box: the name column is 70 wide, the others 36; the first 7 rows are 26 high.
 BLUE_400_LEFT = 214
 BLUE_400_BOTTOM = 236
-# The focus ring covers the third and fourth pixel rows from the box's bottom; this is one of its pixels.
-FOCUS_DOT = (BLUE_400_LEFT + 2 + 7, BLUE_400_BOTTOM - 3)
-# The bottom-left pixel of the box, white once the cell is the primary pick.
-BLUE_400_CORNER = (BLUE_400_LEFT, BLUE_400_BOTTOM - 1)
+# The focus ring's dashes run along the box's edge from its corners; this is one of their pixels.
+FOCUS_DOT = (BLUE_400_LEFT + 1, BLUE_400_BOTTOM - 1)
+# A pixel of the box inside the ring's dashes, white once the cell is the primary pick.
+BLUE_400_MARK = (BLUE_400_LEFT + 3, BLUE_400_BOTTOM - 4)
 BLUE_400 = (0x42, 0xA5, 0xF5)
 
 
@@ -58,7 +58,7 @@ def run(binary, focus):
     if not wait_for(lambda: pixel_at(window, FOCUS_DOT) != BLUE_400, 3.0):
         fail("no focus ring on Blue 400 after the keys")
     xsession.press(window, "Return", focus=focus)
-    if not wait_for(lambda: pixel_at(window, BLUE_400_CORNER) == (255, 255, 255), 3.0):
+    if not wait_for(lambda: pixel_at(window, BLUE_400_MARK) == (255, 255, 255), 3.0):
         fail("Return did not pick Blue 400")
     click(window, COPY_BUTTON)
     expect_clipboard(lambda text: "\r\nPrimary Shade:#42A5F5," in text, "the report after Return on Blue 400")

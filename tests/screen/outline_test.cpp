@@ -71,4 +71,71 @@ TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
     }
 }
 
+// The focus ring's dashes, drawn on the ground: "a" the outer frame's colour,
+// "b" the inner's, "." untouched. Dashes of 4 with gaps of at least 3, the
+// first and last of each side on its corners; both frames break together.
+TEST(OutlineTest, theDashedOutlineBreaksBothFramesAtTheSamePlaces) {
+    const COLORREF a = 0x0000FF;
+    const COLORREF b = 0x00FF00;
+    const struct {
+        const char *name;
+        RECT rect;
+        int dpi;
+        std::vector<const char *> rows;
+    } cases[] = {
+        {"20 x 12 at 100 %",
+         {2, 1, 22, 13},
+         96,
+         {
+             "aaaa....aaaa....aaaa",
+             "abbb....bbbb....bbba",
+             "ab................ba",
+             "ab................ba",
+             "....................",
+             "....................",
+             "....................",
+             "....................",
+             "ab................ba",
+             "ab................ba",
+             "abbb....bbbb....bbba",
+             "aaaa....aaaa....aaaa",
+         }},
+        // Frames of 1 and 2 pixels, dashes of 5 with gaps of at least 4; the
+        // short sides take two dashes of 3.
+        {"16 x 11 at 125 %",
+         {0, 0, 16, 11},
+         120,
+         {
+             "aaaaa......aaaaa",
+             "abbbb......bbbba",
+             "abbbb......bbbba",
+             "................",
+             "................",
+             "................",
+             "................",
+             "................",
+             "abbbb......bbbba",
+             "abbbb......bbbba",
+             "aaaaa......aaaaa",
+         }},
+        {"too small for its dashes: two solid frames", {1, 1, 4, 5}, 96, {"aaa", "aba", "aba", "aaa"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSurface surface(24, 20, GROUND);
+        drawDashedOutline(c.rect, surface.dc(), c.dpi, a, b);
+        for (int y = 0; y < surface.height(); y++)
+            for (int x = 0; x < surface.width(); x++) {
+                const int row = y - c.rect.top;
+                const int column = x - c.rect.left;
+                char mark = '.';
+                if (row >= 0 && row < static_cast<int>(c.rows.size()) && column >= 0 &&
+                    column < static_cast<int>(c.rect.right - c.rect.left))
+                    mark = c.rows[static_cast<size_t>(row)][column];
+                const COLORREF expected = mark == 'a' ? a : mark == 'b' ? b : GROUND;
+                ASSERT_EQ(surface.pixel(x, y), expected) << "at " << x << ", " << y;
+            }
+    }
+}
+
 }  // namespace

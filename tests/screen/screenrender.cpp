@@ -9,6 +9,7 @@
 #include "screen/layout.h"
 #include "screen/palettegrid.h"
 #include "screen/selection.h"
+#include "shell/keyboard.h"
 #include "shell/program.h"
 #include "shell/screenpicture.h"
 
@@ -33,6 +34,10 @@ void buildScreen(MainWindow &window, const ScreenRenderOptions &options) {
     setElementText(window.previewClock, options.clock);
     for (const auto &[row, shade] : options.picks)
         selectSwatch(window, window.paletteRows.items[row]->swatches[shade]);
+    if (options.focus.first >= 0) {
+        window.keyboardFocus = window.paletteRows.items[options.focus.first]->swatches[options.focus.second];
+        window.keyboardFocusVisible = true;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct ScreenRenderOptions {
     std::vector<std::pair<int, int>> picks;
     // A fixed clock, so that pictures repeat.
     const WCHAR *clock = L"12:00";
+    // The palette cell (row, ShadeIndex) that shows the keyboard focus ring; row -1: none.
+    std::pair<int, int> focus = {-1, 0};
 };
 
 struct RenderedScreen {

@@ -57,17 +57,12 @@ protected:
         offscreenRunUntilIdle();
     }
 
-    // The screen as it was, with the focus ring's band of an element in one colour.
+    // The screen as it was, with the focus ring's dashes on an element in one colour.
     std::vector<COLORREF> withRing(std::vector<COLORREF> pixels, const ScreenElement *element, COLORREF color) {
         RECT client = {};
         GetClientRect(hwnd, &client);
-        const RECT &box = element->rect;
-        for (int y = box.top; y < box.bottom; y++) {
-            for (int x = box.left; x < box.right; x++) {
-                if (inFocusRing(box, x, y))
-                    pixels[static_cast<size_t>(y * client.right + x)] = color;
-            }
-        }
+        for (POINT dash : focusRingDashes(element->rect))
+            pixels[static_cast<size_t>(dash.y * client.right + dash.x)] = color;
         return pixels;
     }
 
