@@ -17,6 +17,8 @@ struct AccessibleObject;
 enum {
     // Room for the longest confirmation: the whole scheme after "Copy Color".
     ANNOUNCEMENT_CAPACITY = 520,
+    // Room for the copy note: the copied word and a one-colour text.
+    COPY_NOTE_CAPACITY = 280,
 };
 
 // A block of pointers that doubles when full. A failed growth drops the new
@@ -136,6 +138,10 @@ struct MainWindow {
     AccessibleObject *accessible = nullptr;
     // The last confirmation of a command for screen readers (shell/accessibleannounce.h).
     WCHAR announcement[ANNOUNCEMENT_CAPACITY] = {};
+    // The note that shows a copy on screen (shell/copynote.h): the element it
+    // shows beside, null while there is none, and its text.
+    const ScreenElement *copyNoteElement = nullptr;
+    WCHAR copyNote[COPY_NOTE_CAPACITY] = {};
 };
 
 // Frees the back buffer, if there is one, and clears its five fields.

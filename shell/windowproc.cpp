@@ -17,6 +17,7 @@
 #include "shell/accessible.h"
 #include "shell/backbuffer.h"
 #include "shell/copymenu.h"
+#include "shell/copynote.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
 #include "shell/program.h"
@@ -170,7 +171,7 @@ LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
         announceLanguage(window);
         break;
     case CMD_COPY_ALL:
-        copySchemeReport(window);
+        copySchemeReport(window, window.copyButton);
         break;
     default:
         break;
@@ -201,6 +202,8 @@ LRESULT handleTimer(MainWindow &window, UINT_PTR timerId) {
         onIntroTick(window);
     else if (timerId == TIMER_CLOCK)
         refreshClock(window, true);
+    else if (timerId == TIMER_COPY_NOTE)
+        endCopyNote(window);
     return 0;
 }
 
