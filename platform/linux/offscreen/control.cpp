@@ -3,6 +3,7 @@
 //   [X] clock, local time, clock limit, scheduled test actions, device scale, screen and work area
 //   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
 //       window moved to a monitor of another DPI
+//   [X] the desktop's colours and high contrast, with the messages of a change
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
 //   [X] outer rectangles, pixels and PNG files of windows and DCs; the live GDI object count
 #include "platform/linux/offscreen/control.h"
@@ -95,6 +96,11 @@ void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested) {
         return;
     window->dpi = dpi;
     SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+void offscreenSetDesktopColors(const DesktopColors &colors) {
+    offscreenState().desktopColors = colors;
+    deliverColorChange();
 }
 
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {

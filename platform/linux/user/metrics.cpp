@@ -2,6 +2,9 @@
 // information, as the backend reports it. The clock and the modules are
 // kernel32's (kernel/system.cpp).
 //   [X] SystemParametersInfoW SPI_GETWORKAREA: the primary monitor's work area
+//   [X] SystemParametersInfoW SPI_GETHIGHCONTRAST: HCF_AVAILABLE, and
+//       HCF_HIGHCONTRASTON while the desktop asks for high contrast (syscolors.cpp)
+//   [ ] the high-contrast scheme's name (lpszDefaultScheme stays null)
 //   [X] GetSystemMetrics: SM_CXSCREEN, SM_CYSCREEN, SM_CXICON/SM_CYICON 32,
 //       SM_CXSMICON/SM_CYSMICON 16
 //   [X] GetCursorPos: screen coordinates
@@ -11,6 +14,7 @@
 //       system DPI unless a test moved the window to a monitor of another
 //   [X] GetSystemMetricsForDpi (found the same way): the icon sizes at that DPI
 //   [ ] other SPI_ actions and metrics (0 or FALSE)
+#include "platform/linux/user/syscolors.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -19,8 +23,21 @@ enum { ICON_SIZE = 32, SMALL_ICON_SIZE = 16 };
 
 }  // namespace
 
-BOOL SystemParametersInfoW(UINT action, UINT, LPVOID pvParam, UINT) {
-    if (action != SPI_GETWORKAREA || !pvParam)
+// SPI_GETHIGHCONTRAST checks the record's size, as Windows does.
+static BOOL getHighContrast(UINT size, HIGHCONTRASTW *contrast) {
+    if (size != sizeof(HIGHCONTRASTW) || contrast->cbSize != sizeof(HIGHCONTRASTW))
+        return FALSE;
+    contrast->dwFlags = HCF_AVAILABLE | (desktopColors().highContrast ? HCF_HIGHCONTRASTON : 0);
+    contrast->lpszDefaultScheme = nullptr;
+    return TRUE;
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT) {
+    if (!pvParam)
+        return FALSE;
+    if (action == SPI_GETHIGHCONTRAST)
+        return getHighContrast(uiParam, static_cast<HIGHCONTRASTW *>(pvParam));
+    if (action != SPI_GETWORKAREA)
         return FALSE;
     RECT screen = {};
     backend().screenArea(&screen, static_cast<RECT *>(pvParam));
