@@ -8,6 +8,7 @@
 
 #include "core/scheme.h"
 #include "platform/win32.h"
+#include "screen/contrast.h"
 
 struct ScreenElement;
 struct PaletteRow;
@@ -60,6 +61,8 @@ struct MainWindow {
     int32_t language = 0;
     // The DPI the screen is drawn for (screen/dpi.h): 96 is 100 %.
     int32_t dpi = 96;
+    // High contrast and the system's colours (screen/contrast.h).
+    ContrastSettings contrast;
     GrowableArray<ScreenElement> elements;
     int32_t elementCount = 0;
 

@@ -237,6 +237,17 @@ void drawTripleOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF col
     fillFrame(dc, r, color3, scaleToDpi(THIRD_FRAME_EDGE, dpi) - second);
 }
 
+// Line i ends at the scaled edge i + 1, so the lines together are as wide as count scaled.
+void drawLinedOutline(RECT rect, HDC dc, int dpi, const COLORREF *colors, int count) {
+    RECT r = rect;
+    int edge = 0;
+    for (int i = 0; i < count; i++) {
+        const int next = scaleToDpi(i + 1, dpi);
+        nextFrame(dc, r, colors[i], next - edge);
+        edge = next;
+    }
+}
+
 void drawDoubleOutline(RECT rect, HDC dc, int dpi, COLORREF color) {
     const int first = scaleToDpi(FIRST_FRAME_EDGE, dpi);
     RECT r = rect;

@@ -20,9 +20,9 @@ const int NOTE_GAP = 2;
 const int NOTE_FRAME = 1;
 const UINT NOTE_FORMAT = DT_SINGLELINE | DT_NOPREFIX | DT_CENTER | DT_VCENTER;
 // A dark box in a light frame: it stands out on light and dark colours alike.
+// In high contrast, the system's window and text colours.
 const COLORREF NOTE_BACKGROUND = 0x202020;
 const COLORREF NOTE_TEXT = 0xFFFFFF;
-const COLORREF NOTE_FRAME_COLOR = 0xFFFFFF;
 
 // Below the element, or above it where the client area has no room below;
 // moved left as far as needed to stay inside.
@@ -83,17 +83,19 @@ void endCopyNote(MainWindow &window) {
 void drawCopyNote(const MainWindow &window, HDC dc) {
     if (!window.copyNoteElement)
         return;
+    const bool high = window.contrast.high;
+    const COLORREF text = high ? window.contrast.windowText : NOTE_TEXT;
     RECT note = noteRect(window, dc);
-    HBRUSH frame = CreateSolidBrush(NOTE_FRAME_COLOR);
+    HBRUSH frame = CreateSolidBrush(text);
     FillRect(dc, &note, frame);
     DeleteObject(frame);
     const int border = scaleForDpi(window, NOTE_FRAME);
     InflateRect(&note, -border, -border);
-    SetBkColor(dc, NOTE_BACKGROUND);
+    SetBkColor(dc, high ? window.contrast.window : NOTE_BACKGROUND);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &note, nullptr, 0, nullptr);
     HGDIOBJ previousFont = SelectObject(dc, sharedDefaultFont);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, NOTE_TEXT);
+    SetTextColor(dc, text);
     DrawTextW(dc, window.copyNote, -1, &note, NOTE_FORMAT);
     SelectObject(dc, previousFont);
 }

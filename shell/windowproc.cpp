@@ -7,6 +7,7 @@
 #include "intro/spinner.h"
 #include "resources/resource.h"
 #include "screen/compose.h"
+#include "screen/contrast.h"
 #include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/language.h"
@@ -84,6 +85,18 @@ static LRESULT onDpiChanged(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// High contrast went on or off, or its colours changed: the screen is drawn
+// again in what the system asks for now. An intro still running ends, as its
+// picture shows the old colours.
+static LRESULT onSystemColorsChanged(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (readContrastSettings(window)) {
+        if (window.introSpinner)
+            endIntro(window);
+        discardBackBuffer(window);
+    }
+    return defaultHandling(window, message, wParam, lParam);
+}
+
 static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
     if (element->kind == PaletteSwatch) {
         selectSwatch(window, element);
@@ -116,6 +129,9 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onWindowPosChanging(window, wParam, lParam);
     case WM_DPICHANGED:
         return onDpiChanged(window, wParam, lParam);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        return onSystemColorsChanged(window, message, wParam, lParam);
     case WM_COMMAND:
         return handleCommand(window, wParam, lParam);
     case WM_SYSCOMMAND:

@@ -71,6 +71,39 @@ TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
     }
 }
 
+// High contrast's outlines: one-pixel frames nested in the order given, each
+// ending where the 96-DPI line ends, scaled.
+TEST(OutlineTest, linedOutlinesNestOneLinePerColour) {
+    const COLORREF a = 0x0000FF;
+    const COLORREF b = 0x00FF00;
+    const COLORREF c = 0xFF0000;
+    const COLORREF colors[] = {a, b, c, b, a};
+    const struct {
+        const char *name;
+        int count;
+        int dpi;
+        std::vector<COLORREF> rings;
+    } cases[] = {
+        {"one line: a frame", 1, 96, {a, GROUND}},
+        {"five lines", 5, 96, {a, b, c, b, a, GROUND}},
+        {"three lines at 150 % end at 2, 3 and 5", 3, 144, {a, a, b, c, c, GROUND}},
+    };
+    const RECT rect = {3, 2, 21, 17};
+    for (const auto &oc : cases) {
+        SCOPED_TRACE(oc.name);
+        TestSurface surface(24, 20, GROUND);
+        drawLinedOutline(rect, surface.dc(), oc.dpi, colors, oc.count);
+        for (int y = 0; y < surface.height(); y++)
+            for (int x = 0; x < surface.width(); x++) {
+                const int ring = ringOf(rect, x, y);
+                COLORREF expected = GROUND;
+                if (ring >= 0)
+                    expected = oc.rings[std::min<size_t>(static_cast<size_t>(ring), oc.rings.size() - 1)];
+                ASSERT_EQ(surface.pixel(x, y), expected) << "at " << x << ", " << y << " ring " << ring;
+            }
+    }
+}
+
 // The focus ring's dashes, drawn on the ground: "a" the outer frame's colour,
 // "b" the inner's, "." untouched. Dashes of 4 with gaps of at least 3, the
 // first and last of each side on its corners; both frames break together.

@@ -2,6 +2,7 @@
 //
 //   render_screen [--out FILE] [--size WxH] [--language en|zh]
 //                 [--pick ROW:SHADE]... [--focus ROW:SHADE] [--clock HH:MM] [--dpi DPI]
+//                 [--high-contrast gtk|gtk-inverse|windows-black]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +17,8 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: render_screen [--out FILE] [--size WxH] [--language en|zh] "
-                 "[--pick ROW:SHADE]... [--focus ROW:SHADE] [--clock HH:MM] [--dpi DPI]\n");
+                 "[--pick ROW:SHADE]... [--focus ROW:SHADE] [--clock HH:MM] [--dpi DPI] "
+                 "[--high-contrast gtk|gtk-inverse|windows-black]\n");
 }
 
 bool parseCell(const char *text, std::pair<int, int> &cell) {
@@ -59,6 +61,15 @@ bool parseArguments(int argc, char **argv, ScreenRenderOptions &options, std::st
                 return false;
         } else if (!std::strcmp(name, "--dpi")) {
             if (std::sscanf(value, "%d", &options.dpi) != 1 || options.dpi <= 0)
+                return false;
+        } else if (!std::strcmp(name, "--high-contrast")) {
+            if (!std::strcmp(value, "gtk"))
+                options.desktop = GTK_HIGH_CONTRAST;
+            else if (!std::strcmp(value, "gtk-inverse"))
+                options.desktop = GTK_HIGH_CONTRAST_INVERSE;
+            else if (!std::strcmp(value, "windows-black"))
+                options.desktop = WINDOWS_HIGH_CONTRAST_BLACK;
+            else
                 return false;
         } else if (!std::strcmp(name, "--clock")) {
             clock.assign(value, value + std::strlen(value));

@@ -12,6 +12,7 @@
 #include "core/commands.h"
 #include "shell/accesschildren.h"
 #include "shell/keyboard.h"
+#include "screenrender.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ struct Look {
     int outerHeight;
     // Whether every caption keeps out of the ring's band.
     bool captionsClear;
+    // The desktop's colours: Windows' defaults, or a high-contrast desktop.
+    DesktopColors desktop = defaultDesktopColors();
 };
 
 // What one element's ring does to its box, against the same box unfocused.
@@ -56,6 +59,7 @@ protected:
     }
 
     void show(const Look &look) {
+        offscreenSetDesktopColors(look.desktop);
         for (const Cell &cell : look.picks)
             click(centreOf(swatch(cell.row, cell.shade)));
         SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(look.language), 0);
@@ -158,6 +162,21 @@ TEST_F(FocusRingTest, everyFocusableElementShowsADashedRingOfAtLeastThreeToOneCl
          640,
          480,
          false},
+        // In high contrast the ring chooses between the system's window and text colours.
+        {"a dark scheme in GTK's HighContrast",
+         {{DEEP_PURPLE_ROW, SHADE_900}, {DEEP_PURPLE_ROW, SHADE_A700}},
+         CMD_LANG_ENGLISH,
+         800,
+         600,
+         true,
+         GTK_HIGH_CONTRAST},
+        {"a light scheme in Windows' High Contrast Black",
+         {{YELLOW_ROW, SHADE_50}, {YELLOW_ROW, SHADE_A100}},
+         CMD_LANG_CHINESE,
+         800,
+         600,
+         true,
+         WINDOWS_HIGH_CONTRAST_BLACK},
     };
     for (const Look &look : looks) {
         SCOPED_TRACE(look.what);
