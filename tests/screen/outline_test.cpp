@@ -29,6 +29,19 @@ int ringOf(const RECT &r, int x, int y) {
     return std::min({x - r.left, static_cast<int>(r.right) - 1 - x, y - r.top, static_cast<int>(r.bottom) - 1 - y});
 }
 
+// Every pixel of the surface: the colour of its ring, counted inward from the
+// rect's edge, the last colour for the rings further in; GROUND outside.
+void expectRings(const TestSurface &surface, const RECT &rect, const std::vector<COLORREF> &rings) {
+    for (int y = 0; y < surface.height(); y++)
+        for (int x = 0; x < surface.width(); x++) {
+            const int ring = ringOf(rect, x, y);
+            COLORREF expected = GROUND;
+            if (ring >= 0)
+                expected = rings[std::min<size_t>(static_cast<size_t>(ring), rings.size() - 1)];
+            ASSERT_EQ(surface.pixel(x, y), expected) << "at " << x << ", " << y << " ring " << ring;
+        }
+}
+
 TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
     const COLORREF a = 0x0000FF;
     const COLORREF b = 0x00FF00;
@@ -60,14 +73,7 @@ TEST(OutlineTest, outlinesTouchExactlyTheirRings) {
             drawTripleOutline(oc.rect, surface.dc(), oc.dpi, oc.colors[0], oc.colors[1], oc.colors[2]);
         else
             drawDoubleOutline(oc.rect, surface.dc(), oc.dpi, oc.colors[0]);
-        for (int y = 0; y < surface.height(); y++)
-            for (int x = 0; x < surface.width(); x++) {
-                const int ring = ringOf(oc.rect, x, y);
-                COLORREF expected = GROUND;
-                if (ring >= 0)
-                    expected = oc.rings[std::min<size_t>(static_cast<size_t>(ring), oc.rings.size() - 1)];
-                ASSERT_EQ(surface.pixel(x, y), expected) << "at " << x << ", " << y << " ring " << ring;
-            }
+        expectRings(surface, oc.rect, oc.rings);
     }
 }
 
@@ -93,14 +99,7 @@ TEST(OutlineTest, linedOutlinesNestOneLinePerColour) {
         SCOPED_TRACE(oc.name);
         TestSurface surface(24, 20, GROUND);
         drawLinedOutline(rect, surface.dc(), oc.dpi, colors, oc.count);
-        for (int y = 0; y < surface.height(); y++)
-            for (int x = 0; x < surface.width(); x++) {
-                const int ring = ringOf(rect, x, y);
-                COLORREF expected = GROUND;
-                if (ring >= 0)
-                    expected = oc.rings[std::min<size_t>(static_cast<size_t>(ring), oc.rings.size() - 1)];
-                ASSERT_EQ(surface.pixel(x, y), expected) << "at " << x << ", " << y << " ring " << ring;
-            }
+        expectRings(surface, rect, oc.rings);
     }
 }
 
