@@ -88,6 +88,10 @@ TEST_F(HighContrastTest, theChromeTakesTheSystemsColoursAndTheContentKeepsItsOwn
         const RECT &button = mainWindow.randomButton->rect;
         EXPECT_EQ(pixel(POINT{button.left, button.top}), system.buttonText) << "the button's frame";
         EXPECT_EQ(pixel(POINT{button.left + 2, button.top + 2}), system.buttonFace);
+        press(WM_LBUTTONDOWN, RANDOM_BUTTON_POINT);
+        EXPECT_EQ(pixel(POINT{button.left + 2, button.top + 2}), system.highlight) << "pressed";
+        press(WM_LBUTTONUP, BANNER_POINT);
+        EXPECT_EQ(pixel(POINT{button.left + 2, button.top + 2}), system.buttonFace) << "released";
         const RECT &cell = swatch(INDIGO_ROW, SHADE_500)->rect;
         EXPECT_EQ(pixel(POINT{cell.left, cell.bottom - 1}), system.windowText) << "the cell's frame";
         EXPECT_EQ(pixel(POINT{cell.left + 1, cell.bottom - 2}), swatch(INDIGO_ROW, SHADE_500)->backgroundColor);
