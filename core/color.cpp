@@ -52,7 +52,11 @@ double contrastRatio(COLORREF a, COLORREF b) {
 }
 
 COLORREF strongestContrastColor(COLORREF color) {
-    return contrastRatio(color, COLOR_BLACK) >= contrastRatio(color, COLOR_WHITE) ? COLOR_BLACK : COLOR_WHITE;
+    return strongerContrast(color, COLOR_BLACK, COLOR_WHITE);
+}
+
+COLORREF strongerContrast(COLORREF ground, COLORREF a, COLORREF b) {
+    return contrastRatio(ground, a) >= contrastRatio(ground, b) ? a : b;
 }
 
 CmykColor colorToCmyk(COLORREF color) {

@@ -24,4 +24,6 @@ COLORREF readableTextColor(COLORREF background);
 double contrastRatio(COLORREF a, COLORREF b);
 // Black or white, whichever stands out more against the colour: at least 4.58:1.
 COLORREF strongestContrastColor(COLORREF color);
+// a or b, whichever stands out more against ground; a when they stand out alike.
+COLORREF strongerContrast(COLORREF ground, COLORREF a, COLORREF b);
 CmykColor colorToCmyk(COLORREF color);

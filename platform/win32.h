@@ -247,7 +247,9 @@ struct NMLINK {
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
+#define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
+#define WM_SETTINGCHANGE 0x001A
 #define WM_GETMINMAXINFO 0x0024
 #define WM_ICONERASEBKGND 0x0027
 #define WM_WINDOWPOSCHANGING 0x0046
@@ -363,6 +365,11 @@ struct NMLINK {
 #define NM_RETURN (0U - 4U)
 
 #define COLOR_WINDOW 5
+#define COLOR_WINDOWTEXT 8
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_BTNFACE 15
+#define COLOR_BTNTEXT 18
 
 #define IDC_ARROW MAKEINTRESOURCEW(32512)
 #define IMAGE_BITMAP 0
@@ -377,6 +384,16 @@ struct NMLINK {
 #define SM_CYSMICON 50
 
 #define SPI_GETWORKAREA 0x0030
+#define SPI_GETHIGHCONTRAST 0x0042
+#define SPI_SETHIGHCONTRAST 0x0043
+
+#define HCF_HIGHCONTRASTON 0x00000001
+#define HCF_AVAILABLE 0x00000002
+struct HIGHCONTRASTW {
+    UINT cbSize;
+    DWORD dwFlags;
+    LPWSTR lpszDefaultScheme;
+};
 
 #define MF_STRING 0x00000000L
 #define MF_SEPARATOR 0x00000800L
@@ -482,6 +499,7 @@ SHORT GetKeyState(int virtualKey);
 
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
 int GetSystemMetrics(int index);
+DWORD GetSysColor(int index);
 
 // ---------------------------------------------------------------------------
 // Resources.

@@ -2,6 +2,7 @@
 
 #include "core/color.h"
 #include "core/commands.h"
+#include "screen/contrast.h"
 #include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
@@ -161,6 +162,7 @@ void setStartScheme(MainWindow &window) {
 }  // namespace
 
 void composeMainScreen(MainWindow &window) {
+    readContrastSettings(window);
     loadHeaderPictures(window);
     createHeaderElements(window);
     createPreviewElements(window);

@@ -91,6 +91,10 @@ void applyHueNames(MainWindow &window, int id) {
 
 }  // namespace
 
+const WCHAR *copiedWord(int id) {
+    return id == CMD_LANG_CHINESE ? L"已复制" : L"Copied";
+}
+
 const WCHAR *hueName(int rowIndex, int id) {
     if (rowIndex < 0 || rowIndex >= PALETTE_ROW_COUNT)
         return nullptr;

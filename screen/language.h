@@ -7,6 +7,8 @@ struct MainWindow;
 
 // id is CMD_LANG_CHINESE or CMD_LANG_ENGLISH; anything else means English.
 void applyLanguage(MainWindow &window, int id);
+// What confirms a copy, in the given language: "Copied", followed by what was copied.
+const WCHAR *copiedWord(int id);
 // The name of palette row rowIndex (0..18) in the given language; null for any other row.
 const WCHAR *hueName(int rowIndex, int id);
 // What the palette grid is called, in the given language; screen readers name its table so.

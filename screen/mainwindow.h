@@ -8,6 +8,7 @@
 
 #include "core/scheme.h"
 #include "platform/win32.h"
+#include "screen/contrast.h"
 
 struct ScreenElement;
 struct PaletteRow;
@@ -17,6 +18,8 @@ struct AccessibleObject;
 enum {
     // Room for the longest confirmation: the whole scheme after "Copy Color".
     ANNOUNCEMENT_CAPACITY = 520,
+    // Room for the copy note: the copied word and a one-colour text.
+    COPY_NOTE_CAPACITY = 280,
 };
 
 // A block of pointers that doubles when full. A failed growth drops the new
@@ -60,6 +63,8 @@ struct MainWindow {
     int32_t dpi = 96;
     // The device scale the header pictures were made for (screen/pictures.h).
     int32_t deviceScale = 1;
+    // High contrast and the system's colours (screen/contrast.h).
+    ContrastSettings contrast;
     GrowableArray<ScreenElement> elements;
     int32_t elementCount = 0;
 
@@ -138,6 +143,10 @@ struct MainWindow {
     AccessibleObject *accessible = nullptr;
     // The last confirmation of a command for screen readers (shell/accessibleannounce.h).
     WCHAR announcement[ANNOUNCEMENT_CAPACITY] = {};
+    // The note that shows a copy on screen (shell/copynote.h): the element it
+    // shows beside, null while there is none, and its text.
+    const ScreenElement *copyNoteElement = nullptr;
+    WCHAR copyNote[COPY_NOTE_CAPACITY] = {};
 };
 
 // Frees the back buffer, if there is one, and clears its five fields.

@@ -20,6 +20,9 @@ const int SHADOW_RING_COUNT = 4;
 const int FIRST_FRAME_EDGE = 1;
 const int SECOND_FRAME_EDGE = 2;
 const int THIRD_FRAME_EDGE = 5;
+// The dashed outline's dashes and the least gap between them.
+const int DASH_LENGTH = 4;
+const int DASH_GAP = 3;
 const COLORREF NO_COLOR = 0xFFFFFFFF;
 
 ARGB opaqueArgb(COLORREF color) {
@@ -63,6 +66,62 @@ void fillFrame(HDC dc, const RECT &rect, COLORREF color, int thickness) {
 void nextFrame(HDC dc, RECT &rect, COLORREF color, int thickness) {
     fillFrame(dc, rect, color, thickness);
     InflateRect(&rect, -thickness, -thickness);
+}
+
+// The dashes along one side: as many of the full length as fit with their
+// gaps; on a side too short for two of them, two shorter ones with one gap;
+// on a side too short for that, one dash its whole length.
+struct SideDashes {
+    int length;
+    int count;
+};
+
+SideDashes dashesAlong(int side, int dash, int gap) {
+    if (side >= 2 * dash + gap)
+        return {dash, (side + gap) / (dash + gap)};
+    const int shorter = (side - gap) / 2;
+    return shorter > 0 ? SideDashes{shorter, 2} : SideDashes{side, 1};
+}
+
+// Where dash i of a side [start, start + side) begins: the first on the
+// start, the last ending on the end, so every corner is drawn.
+int dashStart(int start, int side, const SideDashes &dashes, int i) {
+    return dashes.count < 2 ? start : start + i * (side - dashes.length) / (dashes.count - 1);
+}
+
+// One frame thickness pixels wide inside frame, drawn only where it meets the
+// dashes laid along outer's sides.
+void fillDashedFrame(HDC dc, const RECT &outer, const RECT &frame, int thickness, int dpi, COLORREF color) {
+    if (frame.right - frame.left <= 2 * thickness || frame.bottom - frame.top <= 2 * thickness) {
+        fillFrame(dc, frame, color, thickness);
+        return;
+    }
+    const int dash = scaleToDpi(DASH_LENGTH, dpi);
+    const int gap = scaleToDpi(DASH_GAP, dpi);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    HBRUSH brush = CreateSolidBrush(color);
+    const SideDashes across = dashesAlong(width, dash, gap);
+    for (int i = 0; i < across.count; i++) {
+        const int start = dashStart(outer.left, width, across, i);
+        const int from = start > frame.left ? start : frame.left;
+        const int to = start + across.length < frame.right ? start + across.length : frame.right;
+        const RECT top = {from, frame.top, to, frame.top + thickness};
+        const RECT bottom = {from, frame.bottom - thickness, to, frame.bottom};
+        FillRect(dc, &top, brush);
+        FillRect(dc, &bottom, brush);
+    }
+    const SideDashes down = dashesAlong(height, dash, gap);
+    for (int i = 0; i < down.count; i++) {
+        const int start = dashStart(outer.top, height, down, i);
+        const int from = start > frame.top + thickness ? start : frame.top + thickness;
+        const int to = start + down.length < frame.bottom - thickness ? start + down.length : frame.bottom - thickness;
+        const RECT left = {frame.left, from, frame.left + thickness, to};
+        const RECT right = {frame.right - thickness, from, frame.right, to};
+        FillRect(dc, &left, brush);
+        FillRect(dc, &right, brush);
+    }
+    DeleteObject(brush);
 }
 
 // Each ring one (scaled) pixel further out and fainter than the one inside it.
@@ -178,11 +237,32 @@ void drawTripleOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF col
     fillFrame(dc, r, color3, scaleToDpi(THIRD_FRAME_EDGE, dpi) - second);
 }
 
+// Line i ends at the scaled edge i + 1, so the lines together are as wide as count scaled.
+void drawLinedOutline(RECT rect, HDC dc, int dpi, const COLORREF *colors, int count) {
+    RECT r = rect;
+    int edge = 0;
+    for (int i = 0; i < count; i++) {
+        const int next = scaleToDpi(i + 1, dpi);
+        nextFrame(dc, r, colors[i], next - edge);
+        edge = next;
+    }
+}
+
 void drawDoubleOutline(RECT rect, HDC dc, int dpi, COLORREF color) {
     const int first = scaleToDpi(FIRST_FRAME_EDGE, dpi);
     RECT r = rect;
     nextFrame(dc, r, color, first);
     fillFrame(dc, r, color, scaleToDpi(SECOND_FRAME_EDGE, dpi) - first);
+}
+
+// The frames lie where a double outline's do; the dashes of both line up.
+void drawDashedOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF color2) {
+    const int first = scaleToDpi(FIRST_FRAME_EDGE, dpi);
+    const int second = scaleToDpi(SECOND_FRAME_EDGE, dpi);
+    RECT inner = rect;
+    InflateRect(&inner, -first, -first);
+    fillDashedFrame(dc, rect, rect, first, dpi, color1);
+    fillDashedFrame(dc, rect, inner, second - first, dpi, color2);
 }
 
 HFONT createUiFont(const WCHAR *faceName, int height, int weight) {

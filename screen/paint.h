@@ -13,4 +13,10 @@ void paintActionButton(const ScreenElement *element, HDC dc, int dpi);
 void measureElementText(HDC dc, const ScreenElement *element, int dpi, int *width, int *height);
 void drawTripleOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF color2, COLORREF color3);
 void drawDoubleOutline(RECT rect, HDC dc, int dpi, COLORREF color);
+// count frames nested from the edge inwards, each one pixel wide at 96 DPI, in
+// colors[0] outermost to colors[count - 1]: the outlines and frames in high contrast.
+void drawLinedOutline(RECT rect, HDC dc, int dpi, const COLORREF *colors, int count);
+// The keyboard focus ring: the two frames of a double outline, the outer in
+// color1 and the inner in color2, broken into dashes, each corner one of them.
+void drawDashedOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF color2);
 HFONT createUiFont(const WCHAR *faceName, int height, int weight);

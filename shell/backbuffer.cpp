@@ -7,6 +7,7 @@
 #include "screen/element.h"
 #include "screen/layout.h"
 #include "screen/mainwindow.h"
+#include "shell/copynote.h"
 #include "shell/screenpicture.h"
 
 static void createBackBitmap(MainWindow &window, HDC reference, int width, int height) {
@@ -62,13 +63,14 @@ LRESULT paintWindow(MainWindow &window) {
     } else {
         HDC backDC = ensureBackBuffer(window, dc);
         BitBlt(dc, 0, 0, window.backWidth, window.backHeight, backDC, 0, 0, SRCCOPY);
+        drawCopyNote(window, dc);
     }
     EndPaint(window.hwnd, &paint);
     return 0;
 }
 
 // Only the element itself is drawn again, with its outline and focus ring, so
-// callers use it for elements that fill their box.
+// callers use it for elements that fill their box. A copy note over it stays on top.
 void repaintElement(MainWindow &window, ScreenElement *element) {
     if (!window.backDC || !element)
         return;
@@ -76,5 +78,6 @@ void repaintElement(MainWindow &window, ScreenElement *element) {
     paintElementPicture(window, element, window.backDC);
     BitBlt(windowDC, element->x, element->y, element->width, element->height, window.backDC, element->x,
            element->y, SRCCOPY);
+    drawCopyNote(window, windowDC);
     ReleaseDC(window.hwnd, windowDC);
 }

@@ -12,6 +12,7 @@
 #include "screen/mainwindow.h"
 #include "shell/accessibleannounce.h"
 #include "shell/accesschildren.h"
+#include "shell/copynote.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void trackCopyMenu(MainWindow &window, ScreenElement *element, POINT screenPoint
     DestroyMenu(menu);
     if (byKeyboard)
         dropUnreadDown(window);
-    runCopyCommand(window, chosen, color);
+    runCopyCommand(window, chosen, color, element);
     notifyFocusMoved(window);
 }
 
@@ -122,14 +123,16 @@ void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoin
     trackCopyMenu(window, element, screenPoint, true);
 }
 
-void runCopyCommand(MainWindow &window, int commandId, COLORREF color) {
+void runCopyCommand(MainWindow &window, int commandId, COLORREF color, const ScreenElement *element) {
     if (commandId == CMD_COPY_ALL) {
-        copySchemeReport(window);
+        copySchemeReport(window, element);
     } else if (isColorFormatCommand(commandId)) {
         WCHAR text[COLOR_TEXT_CAPACITY];
         formatColorText(commandId, color, text);
-        if (copyTextToClipboard(text))
-            announceCopy(window, text);
+        if (!copyTextToClipboard(text))
+            return;
+        announceCopy(window, text);
+        showCopyNote(window, element, text);
     }
 }
 
@@ -140,13 +143,15 @@ void buildSchemeReport(MainWindow &window, WCHAR *report) {
 }
 
 // The confirmation reads the same lines the report was made of.
-void copySchemeReport(MainWindow &window) {
+void copySchemeReport(MainWindow &window, const ScreenElement *element) {
     SchemeReportLine lines[SCHEME_REPORT_LINES];
     schemeReportLines(window, lines);
     WCHAR report[SCHEME_REPORT_CAPACITY];
     formatSchemeReport(lines, report);
-    if (copyTextToClipboard(report))
-        announceSchemeCopy(window, lines);
+    if (!copyTextToClipboard(report))
+        return;
+    announceSchemeCopy(window, lines);
+    showCopyNote(window, element, nullptr);
 }
 
 // The block is ready before the clipboard is opened and emptied, so a failed

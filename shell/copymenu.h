@@ -13,11 +13,12 @@ void showCopyMenu(MainWindow &window, ScreenElement *element);
 // first entry highlighted.
 void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoint);
 // What a copy menu entry does for a colour: one of the five formats, or the
-// scheme report, confirmed for screen readers once copied; any other command
-// copies nothing.
-void runCopyCommand(MainWindow &window, int commandId, COLORREF color);
+// scheme report, confirmed for screen readers and by a note beside element once
+// copied; any other command copies nothing.
+void runCopyCommand(MainWindow &window, int commandId, COLORREF color, const ScreenElement *element);
 // The scheme report of the window's scheme area; report holds SCHEME_REPORT_CAPACITY units.
 void buildSchemeReport(MainWindow &window, WCHAR *report);
-void copySchemeReport(MainWindow &window);
+// The report onto the clipboard, confirmed as a copy from element.
+void copySchemeReport(MainWindow &window, const ScreenElement *element);
 // False when nothing went onto the clipboard (no text, no memory, no clipboard).
 bool copyTextToClipboard(const WCHAR *text);

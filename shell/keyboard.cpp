@@ -30,6 +30,15 @@ void repaintFocusElement(MainWindow &window, ScreenElement *element) {
         repaintElement(window, element);
 }
 
+// The focus and the place its stop remembers.
+void placeKeyboardFocus(MainWindow &window, ScreenElement *element) {
+    window.keyboardFocus = element;
+    if (paletteRowOf(window, element) != nullptr)
+        window.gridFocus = element;
+    else if (schemeStopPlace(window, element, nullptr, nullptr))
+        window.schemeFocus = element;
+}
+
 }  // namespace
 
 ScreenElement *headerButton(const MainWindow &window, int index) {
@@ -106,16 +115,22 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
     if (previous == element && wasShown)
         return;
     releaseKeyPressedButton(window);
-    window.keyboardFocus = element;
-    if (paletteRowOf(window, element) != nullptr)
-        window.gridFocus = element;
-    else if (schemeStopPlace(window, element, nullptr, nullptr))
-        window.schemeFocus = element;
+    placeKeyboardFocus(window, element);
     window.keyboardFocusVisible = true;
     if (previous != element && wasShown)
         repaintFocusElement(window, previous);
     repaintFocusElement(window, element);
     notifyFocusMoved(window);
+}
+
+void focusClickedElement(MainWindow &window, ScreenElement *element) {
+    if (!takesKeyboardFocus(window, element))
+        return;
+    hideKeyboardFocus(window);
+    ScreenElement *previous = keyboardFocusElement(window);
+    placeKeyboardFocus(window, element);
+    if (previous != element)
+        notifyFocusMoved(window);
 }
 
 void hideKeyboardFocus(MainWindow &window) {

@@ -20,7 +20,7 @@ enum {
 ScreenElement *keyboardFocusElement(const MainWindow &window);
 // Whether the focus ring shows: from the first key use until the next mouse click.
 bool keyboardFocusShown(const MainWindow &window);
-// Every focus change goes through here, from keys and from outside alike. It shows
+// Every focus change by the keys or from outside goes through here. It shows
 // the ring and repaints the old and the new element. An element that cannot
 // hold the focus is refused.
 void moveKeyboardFocus(MainWindow &window, ScreenElement *element);
@@ -28,6 +28,10 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element);
 bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element);
 // A mouse click hides the ring until the next key use; the focus stays where it is.
 void hideKeyboardFocus(MainWindow &window);
+// A mouse press on an element that can hold the focus moves it there, the ring
+// hidden, so the keys go on from the element clicked; on anything else the
+// focus stays where it is.
+void focusClickedElement(MainWindow &window, ScreenElement *element);
 // The header buttons in screen order, left to right: the button at index, or
 // null outside 0..HEADER_BUTTON_COUNT - 1; an element's index, or -1.
 ScreenElement *headerButton(const MainWindow &window, int index);

@@ -146,7 +146,7 @@ void activateFocus(MainWindow &window) {
     ScreenElement *focus = keyboardFocusElement(window);
     moveKeyboardFocus(window, focus);
     if (focus->kind == SchemeSwatch) {
-        runCopyCommand(window, CMD_COPY_HTML, focus->backgroundColor);
+        runCopyCommand(window, CMD_COPY_HTML, focus->backgroundColor, focus);
         return;
     }
     if (focus->kind != Button) {

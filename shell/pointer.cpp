@@ -5,6 +5,7 @@
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "shell/backbuffer.h"
+#include "shell/keyboard.h"
 
 static POINT pointOf(LPARAM lParam) {
     POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -49,6 +50,7 @@ LRESULT onLeftButtonDown(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     POINT point = pointOf(lParam);
     window.pressedIndex = hitTest(window, point.x, point.y);
     ScreenElement *element = elementAt(window, window.pressedIndex);
+    focusClickedElement(window, element);
     if (element && element->kind == Button) {
         element->pressed = 1;
         repaintElement(window, element);
@@ -77,6 +79,7 @@ LRESULT onRightButtonDown(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     LRESULT result = DefWindowProcW(window.hwnd, WM_RBUTTONDOWN, wParam, lParam);
     POINT point = pointOf(lParam);
     window.rightPressedIndex = hitTest(window, point.x, point.y);
+    focusClickedElement(window, elementAt(window, window.rightPressedIndex));
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "intro/spinner.h"
 #include "resources/resource.h"
 #include "screen/compose.h"
+#include "screen/contrast.h"
 #include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/language.h"
@@ -17,6 +18,7 @@
 #include "shell/accessible.h"
 #include "shell/backbuffer.h"
 #include "shell/copymenu.h"
+#include "shell/copynote.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
 #include "shell/program.h"
@@ -83,6 +85,18 @@ static LRESULT onDpiChanged(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// High contrast went on or off, or its colours changed: the screen is drawn
+// again in what the system asks for now. An intro still running ends, as its
+// picture shows the old colours.
+static LRESULT onSystemColorsChanged(MainWindow &window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (readContrastSettings(window)) {
+        if (window.introSpinner)
+            endIntro(window);
+        discardBackBuffer(window);
+    }
+    return defaultHandling(window, message, wParam, lParam);
+}
+
 static LRESULT onElementClicked(MainWindow &window, ScreenElement *element) {
     if (element->kind == PaletteSwatch) {
         selectSwatch(window, element);
@@ -115,6 +129,9 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
         return onWindowPosChanging(window, wParam, lParam);
     case WM_DPICHANGED:
         return onDpiChanged(window, wParam, lParam);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        return onSystemColorsChanged(window, message, wParam, lParam);
     case WM_COMMAND:
         return handleCommand(window, wParam, lParam);
     case WM_SYSCOMMAND:
@@ -170,7 +187,7 @@ LRESULT handleCommand(MainWindow &window, WPARAM wParam, LPARAM lParam) {
         announceLanguage(window);
         break;
     case CMD_COPY_ALL:
-        copySchemeReport(window);
+        copySchemeReport(window, window.copyButton);
         break;
     default:
         break;
@@ -201,6 +218,8 @@ LRESULT handleTimer(MainWindow &window, UINT_PTR timerId) {
         onIntroTick(window);
     else if (timerId == TIMER_CLOCK)
         refreshClock(window, true);
+    else if (timerId == TIMER_COPY_NOTE)
+        endCopyNote(window);
     return 0;
 }
 

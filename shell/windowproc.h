@@ -8,6 +8,7 @@ struct MainWindow;
 enum {
     TIMER_CLOCK = 119,
     TIMER_INTRO = 120,
+    TIMER_COPY_NOTE = 121,
 };
 
 // The smallest outer size the window may take: the layout needs at least this much.

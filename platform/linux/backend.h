@@ -23,6 +23,7 @@ typedef struct _GError GError;
 struct MenuBackend;
 struct DialogBackend;
 struct ClipboardBackend;
+struct DesktopColors;
 
 struct Backend {
     const char *name;
@@ -73,6 +74,11 @@ struct Backend {
     // NotifyWinEvent for a window: the accessibility events (gtk/accessibleevents.cpp
     // turns them into ATK signals; offscreen/accessibility.cpp records them).
     void (*winEvent)(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
+
+    // The desktop's colours and high-contrast setting (user/syscolors.h; gtk/contrast.cpp
+    // reads the GTK theme, offscreen/contrast.cpp what a test set). A null slot:
+    // Windows' default colours, no high contrast.
+    void (*desktopColors)(DesktopColors *colors);
 };
 
 #define INFINITE_WAIT 0xFFFFFFFFu

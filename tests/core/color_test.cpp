@@ -125,6 +125,18 @@ TEST(StrongestContrastColor, picksBlackOrWhiteByLuminanceNotByTheTextRule) {
     }
 }
 
+// A pair of system colours that are not black and white: whichever of the two
+// stands out more, the first on a tie.
+TEST(StrongerContrast, picksTheFartherOfTwoColours) {
+    const COLORREF yellow = 0x00FFFF;
+    const COLORREF navy = 0x800000;
+    EXPECT_EQ(strongerContrast(COLOR_BLACK, yellow, navy), yellow);
+    EXPECT_EQ(strongerContrast(COLOR_WHITE, yellow, navy), navy);
+    EXPECT_EQ(strongerContrast(0xF39621, yellow, navy), navy);
+    EXPECT_EQ(strongerContrast(0x808080, yellow, yellow), yellow);
+    EXPECT_EQ(strongerContrast(0x808080, COLOR_WHITE, COLOR_WHITE), COLOR_WHITE);
+}
+
 struct CmykCase {
     COLORREF color;
     CmykColor expected;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The program driven by the keyboard alone in a real X server: xdotool keys
-walk the focus to Blue 400 and pick it, the copy button's report then has it as
-the primary colour, Shift+F10 opens the copy menu at the cell's bottom-left
-corner, away from the pointer, Tab and arrows reach the Accent Light swatch and
-Return copies its colour, and Shift+Tab with Return reaches "About".
+"""The program driven by the keyboard in a real X server: xdotool keys walk
+the focus to Blue 400 and pick it, the copy button's report then has it as the
+primary colour, the click on the copy button took the focus there (Shift+F10
+opens nothing), a click on Blue 400 takes it back, Shift+F10 opens the copy
+menu at the cell's bottom-left corner, away from the pointer, Tab and arrows
+reach the Accent Light swatch and Return copies its colour, and Shift+Tab with
+Return reaches "About".
 Another process (xclip) reads the clipboard.
 
 Usage: keyboard_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run).
@@ -21,11 +23,12 @@ BANNER = (10, 10)
 # Blue 400's box: the name column is 70 wide, the others 36; the first 7 rows are 26 high.
 BLUE_400_LEFT = 214
 BLUE_400_BOTTOM = 236
-# The focus ring covers the third and fourth pixel rows from the box's bottom; this is one of its pixels.
-FOCUS_DOT = (BLUE_400_LEFT + 2 + 7, BLUE_400_BOTTOM - 3)
-# The bottom-left pixel of the box, white once the cell is the primary pick.
-BLUE_400_CORNER = (BLUE_400_LEFT, BLUE_400_BOTTOM - 1)
+# The focus ring's dashes run along the box's edge from its corners; this is one of their pixels.
+FOCUS_DOT = (BLUE_400_LEFT + 1, BLUE_400_BOTTOM - 1)
+# A pixel of the box inside the ring's dashes, white once the cell is the primary pick.
+BLUE_400_MARK = (BLUE_400_LEFT + 3, BLUE_400_BOTTOM - 4)
 BLUE_400 = (0x42, 0xA5, 0xF5)
+BLUE_400_CENTRE = (BLUE_400_LEFT + 18, BLUE_400_BOTTOM - 13)
 
 
 def expect_clipboard(condition, what):
@@ -58,12 +61,18 @@ def run(binary, focus):
     if not wait_for(lambda: pixel_at(window, FOCUS_DOT) != BLUE_400, 3.0):
         fail("no focus ring on Blue 400 after the keys")
     xsession.press(window, "Return", focus=focus)
-    if not wait_for(lambda: pixel_at(window, BLUE_400_CORNER) == (255, 255, 255), 3.0):
+    if not wait_for(lambda: pixel_at(window, BLUE_400_MARK) == (255, 255, 255), 3.0):
         fail("Return did not pick Blue 400")
     click(window, COPY_BUTTON)
     expect_clipboard(lambda text: "\r\nPrimary Shade:#42A5F5," in text, "the report after Return on Blue 400")
     if pixel_at(window, FOCUS_DOT) != (255, 255, 255):
         fail(f"the click left the focus ring showing: {pixel_at(window, FOCUS_DOT)}")
+    # The click took the focus to the copy button, which has no menu; a click
+    # on Blue 400 takes it back there.
+    xsession.press(window, "shift+F10", focus=focus)
+    if wait_for(lambda: xsession.menu_rect(program), 1.0):
+        fail("Shift+F10 after a click on the copy button opened a menu")
+    click(window, BLUE_400_CENTRE)
 
     xsession.press(window, "shift+F10", focus=focus)
     menu = wait_for(lambda: xsession.menu_rect(program), 3.0)

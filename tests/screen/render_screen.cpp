@@ -1,7 +1,8 @@
 // Renders the main screen offscreen to a PNG.
 //
 //   render_screen [--out FILE] [--size WxH] [--language en|zh]
-//                 [--pick ROW:SHADE]... [--clock HH:MM] [--dpi DPI]
+//                 [--pick ROW:SHADE]... [--focus ROW:SHADE] [--clock HH:MM] [--dpi DPI]
+//                 [--high-contrast gtk|gtk-inverse|windows-black]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,15 +17,16 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: render_screen [--out FILE] [--size WxH] [--language en|zh] "
-                 "[--pick ROW:SHADE]... [--clock HH:MM] [--dpi DPI]\n");
+                 "[--pick ROW:SHADE]... [--focus ROW:SHADE] [--clock HH:MM] [--dpi DPI] "
+                 "[--high-contrast gtk|gtk-inverse|windows-black]\n");
 }
 
-bool parsePick(const char *text, ScreenRenderOptions &options) {
+bool parseCell(const char *text, std::pair<int, int> &cell) {
     int row = -1;
     int shade = -1;
     if (std::sscanf(text, "%d:%d", &row, &shade) != 2 || row < 0 || row >= 19 || shade < 0 || shade > 14)
         return false;
-    options.picks.emplace_back(row, shade);
+    cell = {row, shade};
     return true;
 }
 
@@ -50,10 +52,24 @@ bool parseArguments(int argc, char **argv, ScreenRenderOptions &options, std::st
             else
                 return false;
         } else if (!std::strcmp(name, "--pick")) {
-            if (!parsePick(value, options))
+            std::pair<int, int> cell;
+            if (!parseCell(value, cell))
+                return false;
+            options.picks.push_back(cell);
+        } else if (!std::strcmp(name, "--focus")) {
+            if (!parseCell(value, options.focus))
                 return false;
         } else if (!std::strcmp(name, "--dpi")) {
             if (std::sscanf(value, "%d", &options.dpi) != 1 || options.dpi <= 0)
+                return false;
+        } else if (!std::strcmp(name, "--high-contrast")) {
+            if (!std::strcmp(value, "gtk"))
+                options.desktop = GTK_HIGH_CONTRAST;
+            else if (!std::strcmp(value, "gtk-inverse"))
+                options.desktop = GTK_HIGH_CONTRAST_INVERSE;
+            else if (!std::strcmp(value, "windows-black"))
+                options.desktop = WINDOWS_HIGH_CONTRAST_BLACK;
+            else
                 return false;
         } else if (!std::strcmp(name, "--clock")) {
             clock.assign(value, value + std::strlen(value));

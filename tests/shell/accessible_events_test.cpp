@@ -121,7 +121,7 @@ TEST_F(AccessibleEventsTest, theFocusedCellGetsTheFocusEventBackAfterEveryInterr
         {"the window activated", [&] { SendMessageW(hwnd, WM_SETFOCUS, 0, 0); }},
         {"the keyboard's menu dismissed", [&] { copyFromMenu(0); }},
         {"a copy from the keyboard's menu", [&] { copyFromMenu(CMD_COPY_HTML); }},
-        {"a right-clicked menu on another cell", [&] { click(INDIGO_700_POINT, true); }},
+        {"a right-clicked menu", [&] { click(centreOf(swatch(BLUE_ROW, SHADE_500)), true); }},
         {"the About box closed",
          [&] {
              offscreenWhenDialogShown([](HWND dialog) { offscreenPressButton(dialog, IDOK); });
@@ -143,13 +143,13 @@ TEST_F(AccessibleEventsTest, theKeyboardOpensTheCopyMenuOnItsFirstEntry) {
     focusCell(BLUE_ROW, SHADE_500);
     key(VK_F10, 0, true);
     key(VK_APPS);
+    EXPECT_EQ(keyboardFocusElement(mainWindow), swatch(BLUE_ROW, SHADE_500)) << "the menu's Down moved nothing";
     click(INDIGO_700_POINT, true);
     const std::vector<OffscreenShownMenu> &menus = offscreenShownMenus();
     ASSERT_EQ(menus.size(), 3u);
     EXPECT_EQ(menus[0].highlighted, 0) << "Shift+F10";
     EXPECT_EQ(menus[1].highlighted, 0) << "the Menu key";
     EXPECT_EQ(menus[2].highlighted, -1) << "a right click highlights nothing";
-    EXPECT_EQ(keyboardFocusElement(mainWindow), swatch(BLUE_ROW, SHADE_500)) << "the menu's Down moved nothing";
 }
 
 class AccessibleIntroTest : public ProgramTest {};

@@ -57,17 +57,12 @@ protected:
         offscreenRunUntilIdle();
     }
 
-    // The screen as it was, with the focus ring's band of an element in one colour.
+    // The screen as it was, with the focus ring's dashes on an element in one colour.
     std::vector<COLORREF> withRing(std::vector<COLORREF> pixels, const ScreenElement *element, COLORREF color) {
         RECT client = {};
         GetClientRect(hwnd, &client);
-        const RECT &box = element->rect;
-        for (int y = box.top; y < box.bottom; y++) {
-            for (int x = box.left; x < box.right; x++) {
-                if (inFocusRing(box, x, y))
-                    pixels[static_cast<size_t>(y * client.right + x)] = color;
-            }
-        }
+        for (POINT dash : focusRingDashes(element->rect))
+            pixels[static_cast<size_t>(dash.y * client.right + dash.x)] = color;
         return pixels;
     }
 
@@ -219,7 +214,8 @@ TEST_F(KeyboardTest, movingAwayFromAHeldButtonReleasesItWithoutAClick) {
 TEST_F(KeyboardTest, enterOnTheEnglishButtonSwitchesTheLanguageAsAClickDoes) {
     click(CHINESE_BUTTON_POINT);
     ASSERT_EQ(mainWindow.language, CMD_LANG_CHINESE);
-    type({keys(VK_TAB, 5), keys(VK_RETURN)});
+    // The click left the focus on the Chinese button; English is next.
+    type({keys(VK_TAB), keys(VK_RETURN)});
     EXPECT_EQ(mainWindow.language, CMD_LANG_ENGLISH);
     EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.englishButton);
 }
@@ -327,9 +323,68 @@ TEST_F(KeyboardTest, theFocusRingShowsOnlyAfterAKeyAndAMouseClickHidesIt) {
 
     click(BANNER_POINT);
     EXPECT_EQ(screen(), untouched);
-    EXPECT_EQ(keyboardFocusElement(mainWindow), red100) << "a click does not move the focus";
+    EXPECT_EQ(keyboardFocusElement(mainWindow), red100) << "a click on nothing that takes the focus leaves it";
     click(centreOf(swatch(CYAN_ROW, SHADE_A200)), true);
-    EXPECT_EQ(keyboardFocusElement(mainWindow), red100);
+    EXPECT_EQ(keyboardFocusElement(mainWindow), swatch(CYAN_ROW, SHADE_A200));
+    EXPECT_FALSE(keyboardFocusShown(mainWindow));
+    EXPECT_EQ(screen(), untouched) << "the right click moved the focus without showing it";
+}
+
+// A click, left or right, moves the focus to what it hit without showing the
+// ring; the keys then act there. Elements that cannot hold the focus leave it.
+TEST_F(KeyboardTest, theKeysGoOnFromTheElementAClickHit) {
+    struct Case {
+        const char *what;
+        int row;  // -1: a slot
+        int shade;
+        ScreenElement *MainWindow::*slot;
+        bool rightButton;
+        std::vector<Press> then;
+        int focusRow;  // -1: focusSlot
+        int focusShade;
+        ScreenElement *MainWindow::*focusSlot;
+    };
+    const Case cases[] = {
+        {"a left click on Pink 500, then Right", PINK_ROW, SHADE_500, nullptr, false, {keys(VK_RIGHT)},
+         PINK_ROW, SHADE_500 + 1, nullptr},
+        {"a right click on Cyan A200, then Down", CYAN_ROW, SHADE_A200, nullptr, true, {keys(VK_DOWN)},
+         CYAN_ROW + 1, SHADE_A200, nullptr},
+        {"a click on the copy button, then Tab", -1, 0, &MainWindow::copyButton, false, {keys(VK_TAB)},
+         -1, 0, &MainWindow::chineseButton},
+        {"a click on the Accent Light swatch, then Up", -1, 0, &MainWindow::accentLightSwatch, false,
+         {keys(VK_UP)}, -1, 0, &MainWindow::accentSwatch},
+        {"a click on a Tint & Shades block keeps the focus", -1, 0, &MainWindow::tintLabelBlock, false,
+         {keys(VK_RIGHT)}, 0, SHADE_50 + 1, nullptr},
+        {"a click on the app bar keeps the focus", -1, 0, &MainWindow::previewAppBar, false,
+         {keys(VK_RIGHT)}, 0, SHADE_50 + 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        ScreenElement *clicked = c.row >= 0 ? swatch(c.row, c.shade) : mainWindow.*c.slot;
+        click(centreOf(clicked), c.rightButton);
+        EXPECT_FALSE(keyboardFocusShown(mainWindow));
+        type(c.then);
+        ScreenElement *expected = c.focusRow >= 0 ? swatch(c.focusRow, c.focusShade) : mainWindow.*c.focusSlot;
+        EXPECT_EQ(keyboardFocusElement(mainWindow), expected);
+        EXPECT_TRUE(keyboardFocusShown(mainWindow));
+    }
+}
+
+TEST_F(KeyboardTest, shiftF10AfterAClickOpensTheMenuOfTheElementClicked) {
+    type({keys(VK_DOWN, 3)});
+    click(centreOf(swatch(PINK_ROW, SHADE_500)));
+    ASSERT_EQ(mainWindow.scheme.primary, swatch(PINK_ROW, SHADE_500)->backgroundColor);
+    offscreenSetMenuChoice(CMD_COPY_HTML);
+    type({shifted(VK_F10)});
+    ASSERT_EQ(offscreenShownMenus().size(), 1u);
+    EXPECT_EQ(pasted(), L"#E91E63");
+
+    // On a button there is no menu to open.
+    click(CHINESE_BUTTON_POINT);
+    type({shifted(VK_F10)});
+    EXPECT_EQ(offscreenShownMenus().size(), 1u);
+    EXPECT_EQ(keyboardFocusElement(mainWindow), mainWindow.chineseButton);
 }
 
 TEST_F(KeyboardTest, mouseUseLooksTheSameWhetherOrNotKeysWereUsedBefore) {

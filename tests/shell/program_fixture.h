@@ -12,9 +12,11 @@
 
 #include "core/palette.h"
 #include "intro/spinner.h"
+#include "platform/linux/gdi/pixels.h"
 #include "platform/linux/offscreen/control.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
+#include "screen/paint.h"
 #include "screen/palettegrid.h"
 #include "shell/program.h"
 #include "shell/screenpicture.h"
@@ -44,10 +46,39 @@ const int BLUE_GREY_ROW = 18;
 
 const DWORD INTRO_END_TICK = 880;
 
-// Whether a pixel of a box lies in the band its focus ring covers.
+// How far a pixel of a box lies from its nearest edge, 0 on the edge.
+inline int depthInBox(const RECT &box, int x, int y) {
+    return std::min(std::min(x - box.left, box.right - 1 - x), std::min(y - box.top, box.bottom - 1 - y));
+}
+
+// Whether a pixel of a box lies in the band its focus ring's dashes fall on.
 inline bool inFocusRing(const RECT &box, int x, int y) {
-    int depth = std::min(std::min(x - box.left, box.right - 1 - x), std::min(y - box.top, box.bottom - 1 - y));
-    return depth >= FOCUS_RING_INSET && depth < FOCUS_RING_INSET + FOCUS_RING_WIDTH;
+    return depthInBox(box, x, y) < FOCUS_RING_WIDTH;
+}
+
+// The pixels of a box that its focus ring's dashes cover at 96 DPI, drawn by
+// the ring's own routine on a scratch picture.
+inline std::vector<POINT> focusRingDashes(const RECT &box) {
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    HDC screenDC = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screenDC);
+    HBITMAP bitmap = CreateCompatibleBitmap(screenDC, width, height);
+    ReleaseDC(nullptr, screenDC);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    const RECT local = {0, 0, width, height};
+    drawDashedOutline(local, dc, 96, 0xFFFFFF, 0xFFFFFF);
+    std::vector<POINT> dashes;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            if (readPixel(dc, x, y) == 0xFFFFFF)
+                dashes.push_back(POINT{box.left + x, box.top + y});
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return dashes;
 }
 
 class ProgramTest : public ::testing::Test {

@@ -43,6 +43,50 @@ TEST_F(SystemTest, fixedScreenAndWorkArea) {
         EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
 }
 
+// The offscreen desktop has Windows' own colours and no high contrast until a
+// test sets them; a change reaches every top-level window as Windows sends it.
+TEST_F(SystemTest, theDesktopsColoursAndHighContrastAnswerAsATestSetsThem) {
+    struct Expected {
+        bool highContrast;
+        DWORD colors[6];
+    };
+    const int indices[6] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_HIGHLIGHT,
+                            COLOR_HIGHLIGHTTEXT};
+    auto expectDesktop = [&](const Expected &expected) {
+        HIGHCONTRASTW contrast = {sizeof contrast, 0xFFFF, reinterpret_cast<LPWSTR>(1)};
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0));
+        EXPECT_EQ(contrast.dwFlags, HCF_AVAILABLE | (expected.highContrast ? HCF_HIGHCONTRASTON : 0u));
+        EXPECT_EQ(contrast.lpszDefaultScheme, nullptr);
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(GetSysColor(indices[i]), expected.colors[i]) << "index " << indices[i];
+    };
+    expectDesktop({false, {0xFFFFFF, 0x000000, 0xF0F0F0, 0x000000, 0xD77800, 0xFFFFFF}});
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW + 100), 0u) << "a colour the layer does not know";
+    HIGHCONTRASTW small = {sizeof small - 1, 0, nullptr};
+    EXPECT_FALSE(SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof small, &small, 0)) << "a record of the wrong size";
+
+    HWND first = createTestWindow();
+    HWND second = createTestWindow();
+    recordedMessages().clear();
+    const DesktopColors inverse = {true, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0xFFEB1A, 0x000000};
+    offscreenSetDesktopColors(inverse);
+    expectDesktop({true, {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0xFFEB1A, 0x000000}});
+    std::vector<std::pair<HWND, UINT>> heard;
+    for (const RecordedMessage &m : recordedMessages()) {
+        if (m.message == WM_SETTINGCHANGE || m.message == WM_SYSCOLORCHANGE)
+            heard.emplace_back(m.hwnd, m.message);
+        if (m.message == WM_SETTINGCHANGE) {
+            EXPECT_EQ(m.wParam, static_cast<WPARAM>(SPI_SETHIGHCONTRAST));
+        }
+    }
+    const std::vector<std::pair<HWND, UINT>> expected = {
+        {first, WM_SETTINGCHANGE}, {first, WM_SYSCOLORCHANGE}, {second, WM_SETTINGCHANGE}, {second, WM_SYSCOLORCHANGE}};
+    EXPECT_EQ(heard, expected) << "sent at once, to each window in turn";
+
+    offscreenReset();
+    expectDesktop({false, {0xFFFFFF, 0x000000, 0xF0F0F0, 0x000000, 0xD77800, 0xFFFFFF}});
+}
+
 // Offscreen the client area starts inside the frame metrics of the outer rectangle.
 TEST_F(SystemTest, clientToScreenAddsTheClientOriginAndFollowsMoves) {
     HWND hwnd = createTestWindow();

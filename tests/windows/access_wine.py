@@ -116,8 +116,9 @@ def expect_alert_after_copy(wine, probe, origin):
 
 
 def expect_keyboard_menu_on_first_entry(wine):
-    """The keyboard focus is still on Red 50, where the program starts it."""
-    wine_e2e.key("shift+F10")
+    """The click on "Copy Color" took the keyboard focus there; four Tabs bring
+    it past the other buttons into the grid, on Red 50, where it started."""
+    wine_e2e.key("Tab", "Tab", "Tab", "Tab", "shift+F10")
     wine_e2e.expect_window(wine, wine_e2e.MENU_CLASS, "Shift+F10 opened no copy menu")
     wine_e2e.key("Return")
     wine_e2e.expect_clipboard(wine, "#FFEBEE", "Shift+F10 and Return on Red 50")

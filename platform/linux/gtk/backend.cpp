@@ -4,10 +4,12 @@
 //   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp); at shutdown the
 //       clipboard's text goes to a clipboard manager
 //   [X] modal dialogs (dialogs.cpp)
+//   [X] the theme's colours and high contrast, followed while running (contrast.cpp)
 #include "platform/linux/backend.h"
 #include "platform/linux/user/clipboard.h"
 #include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/menus.h"
+#include "platform/linux/user/syscolors.h"
 #include "platform/linux/gtk/state.h"
 
 const Backend gtkBackend = {
@@ -33,4 +35,5 @@ const Backend gtkBackend = {
     &gtkClipboardBackend,
     gtkClientOrigin,
     gtkWinEvent,
+    gtkDesktopColors,
 };

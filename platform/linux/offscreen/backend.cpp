@@ -3,11 +3,13 @@
 //   [X] windows, messages and system information (windows.cpp, messages.cpp, system.cpp)
 //   [X] popup menus and the clipboard (menus.cpp, clipboard.cpp)
 //   [X] modal dialogs (dialogs.cpp)
+//   [X] the desktop's colours and high-contrast setting, as a test sets them (contrast.cpp)
 //   [ ] a client origin of its own: ClientToScreen uses the frame metrics, as the test clicks do
 #include "platform/linux/backend.h"
 #include "platform/linux/user/clipboard.h"
 #include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/menus.h"
+#include "platform/linux/user/syscolors.h"
 #include "platform/linux/offscreen/state.h"
 #include "platform/linux/user/windowrecords.h"
 
@@ -48,6 +50,7 @@ const Backend offscreenBackend = {
     &offscreenClipboardBackend,
     nullptr,
     offscreenWinEvent,
+    offscreenDesktopColors,
 };
 
 OffscreenState &offscreenState() {

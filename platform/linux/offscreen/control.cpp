@@ -4,6 +4,7 @@
 //   [X] the system DPI, a monitor DPI that differs from it, and WM_DPICHANGED for a
 //       window moved to a monitor of another DPI, for a new system DPI and for a new
 //       device scale
+//   [X] the desktop's colours and high contrast, with the messages of a change
 //   [X] mouse buttons, keys with characters, Alt, Ctrl and Shift, close button, moves and resizes
 //   [X] outer rectangles, pixels and PNG files of windows and DCs; the live GDI object count
 #include "platform/linux/offscreen/control.h"
@@ -105,6 +106,11 @@ void offscreenChangeDeviceScale(HWND hwnd, int scale) {
     WindowRecord *window = findWindow(hwnd);
     if (window && window->scale != offscreenState().deviceScale)
         deliverDeviceScaleChange(window);
+}
+
+void offscreenSetDesktopColors(const DesktopColors &colors) {
+    offscreenState().desktopColors = colors;
+    deliverColorChange();
 }
 
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/linux/user/syscolors.h"
 #include "platform/win32.h"
 
 // Back to the start: no windows, classes, messages, timers or scheduled
@@ -60,6 +61,11 @@ void offscreenChangeWindowDpi(HWND hwnd, int dpi, const RECT &suggested);
 // and WM_DPICHANGED to every window of another DPI, suggesting its outer size
 // scaled from the same top-left corner.
 void offscreenChangeSystemDpi(int dpi);
+// The desktop's high-contrast setting and colours (SPI_GETHIGHCONTRAST,
+// GetSysColor) from now on; the windows that are open get WM_SETTINGCHANGE and
+// WM_SYSCOLORCHANGE, as after the user changed them. offscreenReset() brings
+// back Windows' default colours without high contrast.
+void offscreenSetDesktopColors(const DesktopColors &colors);
 // The primary monitor and its work area (SPI_GETWORKAREA) for windows created
 // afterwards, such as a small screen or a laptop at 200 % scaling.
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/linux/offscreen/control.h"
+#include "platform/linux/user/syscolors.h"
 #include "platform/win32.h"
 
 struct WindowRecord;
@@ -28,6 +29,8 @@ struct OffscreenState {
     std::multimap<DWORD, std::function<void()>> schedule;
     // What NotifyWinEvent was told, for tests to read.
     std::vector<OffscreenWinEvent> winEvents;
+    // The desktop's colours and contrast setting: Windows' defaults unless a test sets them.
+    DesktopColors desktopColors = defaultDesktopColors();
 };
 
 OffscreenState &offscreenState();

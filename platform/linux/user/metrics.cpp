@@ -2,6 +2,9 @@
 // information, as the backend reports it. The clock and the modules are
 // kernel32's (kernel/system.cpp).
 //   [X] SystemParametersInfoW SPI_GETWORKAREA: the primary monitor's work area
+//   [X] SystemParametersInfoW SPI_GETHIGHCONTRAST: HCF_AVAILABLE, and
+//       HCF_HIGHCONTRASTON while the desktop asks for high contrast (syscolors.cpp)
+//   [ ] the high-contrast scheme's name (lpszDefaultScheme stays null)
 //   [X] GetSystemMetrics: SM_CXSCREEN, SM_CYSCREEN, SM_CXICON/SM_CYICON 32,
 //       SM_CXSMICON/SM_CYSMICON 16
 //   [X] GetCursorPos: screen coordinates
@@ -22,6 +25,7 @@
 //       PhysicalToLogicalPointForPerMonitorDPI
 #include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/user/dialogs.h"
+#include "platform/linux/user/syscolors.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -57,8 +61,21 @@ FrameMetrics frameOf(const WindowRecord &window) {
     return frameForDpi(window.dpi);
 }
 
-BOOL SystemParametersInfoW(UINT action, UINT, LPVOID pvParam, UINT) {
-    if (action != SPI_GETWORKAREA || !pvParam)
+// SPI_GETHIGHCONTRAST checks the record's size, as Windows does.
+static BOOL getHighContrast(UINT size, HIGHCONTRASTW *contrast) {
+    if (size != sizeof(HIGHCONTRASTW) || contrast->cbSize != sizeof(HIGHCONTRASTW))
+        return FALSE;
+    contrast->dwFlags = HCF_AVAILABLE | (desktopColors().highContrast ? HCF_HIGHCONTRASTON : 0);
+    contrast->lpszDefaultScheme = nullptr;
+    return TRUE;
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT) {
+    if (!pvParam)
+        return FALSE;
+    if (action == SPI_GETHIGHCONTRAST)
+        return getHighContrast(uiParam, static_cast<HIGHCONTRASTW *>(pvParam));
+    if (action != SPI_GETWORKAREA)
         return FALSE;
     RECT screen = {};
     backend().screenArea(&screen, static_cast<RECT *>(pvParam));
