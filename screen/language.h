@@ -5,7 +5,20 @@
 
 struct MainWindow;
 
+// Texts no element shows, which screen readers say: the tint chips' and the
+// preview's action button's names, and the names of the default actions.
+enum ReaderText {
+    READER_TINT_CHIP,
+    READER_SHADE_CHIP,
+    READER_ACTION_BUTTON,
+    READER_PICK_ACTION,
+    READER_PRESS_ACTION,
+    READER_COPY_ACTION,
+};
+
 // id is CMD_LANG_CHINESE or CMD_LANG_ENGLISH; anything else means English.
 void applyLanguage(MainWindow &window, int id);
 // The name of palette row rowIndex (0..18) in the given language; null for any other row.
 const WCHAR *hueName(int rowIndex, int id);
+// A screen reader's text in the given language (anything but CMD_LANG_CHINESE means English).
+const WCHAR *readerText(ReaderText which, int id);

@@ -8,11 +8,20 @@
 //       description together as its ATK description (Orca reads that after the
 //       name, and it reads an ATK text in place of the name); role, states,
 //       AtkComponent extents and focus, AtkAction running the default action
+//       ("click", with the default action's own name as the localized name)
+//   [X] ROLE_SYSTEM_ALERT as a notification whose name is its ATK description,
+//       and its static texts as labels with an AtkText and no name: Orca says a
+//       notification's name and its labels' names, and brailles (and keeps in
+//       its notification history) its labels' texts only, so the alert's name
+//       is said once and its text shown to braille as it is
+//   [X] ROLE_SYSTEM_GRAPHIC as an image
+//   [X] hit testing through ATK's own ref_accessible_at_point, which asks the
+//       children's extents
 //   [X] ROLE_SYSTEM_TABLE as AtkTable, its cells as AtkTableCell (accessibletable.cpp)
 //   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
 //       so Orca hears of the cell, not of a panel, whenever the window comes back
 //   [X] NotifyWinEvent as ATK signals (accessibleevents.cpp)
-//   [ ] hit testing through ATK (ref_accessible_at_point)
+//   [ ] AtkText beyond a notification's texts, AtkValue, relations
 #include "platform/linux/gtk/accessibility.h"
 
 #include <cstring>
@@ -119,18 +128,31 @@ LONG nodeRole(AtkObject *object) {
 
 namespace {
 
-const gchar *nodeName(AtkObject *object) {
-    SwatcheryNode *node = nodeOf(object);
-    return node ? keepText(&node->name, nodeText(NodeTarget(node), &IAccessible::get_accName)) : nullptr;
+bool isNotification(AtkObject *object) {
+    return nodeRole(object) == ROLE_SYSTEM_ALERT;
 }
 
-// "#2196F3, Primary Shade": the value, then what describes it; a value the name
-// already says ("Primary Shade #2196F3") is not said twice.
+bool isNotificationText(AtkObject *object) {
+    return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_notification_text_get_type());
+}
+
+const gchar *nodeName(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    if (!node || isNotification(object) || isNotificationText(object))
+        return nullptr;
+    return keepText(&node->name, nodeText(NodeTarget(node), &IAccessible::get_accName));
+}
+
+// "# 2, 1, 9, 6, F, 3, Primary Shade": the value, then what describes it; a
+// value the name already says ("Primary Shade # 2, 1, 9, 6, F, 3") is not said
+// twice. A notification's description is its name.
 const gchar *nodeDescription(AtkObject *object) {
     SwatcheryNode *node = nodeOf(object);
     if (!node)
         return nullptr;
     NodeTarget target(node);
+    if (isNotification(object))
+        return keepText(&node->description, nodeText(target, &IAccessible::get_accName));
     gchar *value = nodeText(target, &IAccessible::get_accValue);
     gchar *name = value ? nodeText(target, &IAccessible::get_accName) : nullptr;
     if (name && strstr(name, value)) {
@@ -156,6 +178,7 @@ const RoleMapping ROLE_MAPPINGS[] = {
     {ROLE_SYSTEM_ROWHEADER, ATK_ROLE_ROW_HEADER},         {ROLE_SYSTEM_COLUMNHEADER, ATK_ROLE_COLUMN_HEADER},
     {ROLE_SYSTEM_ROW, ATK_ROLE_TABLE_ROW},                {ROLE_SYSTEM_TABLE, ATK_ROLE_TABLE},
     {ROLE_SYSTEM_STATICTEXT, ATK_ROLE_LABEL},             {ROLE_SYSTEM_ALERT, ATK_ROLE_NOTIFICATION},
+    {ROLE_SYSTEM_GRAPHIC, ATK_ROLE_IMAGE},
 };
 
 AtkRole atkRoleOf(LONG msaa) {
@@ -279,7 +302,13 @@ gint nodeActionCount(AtkAction *action) {
     return name ? 1 : 0;
 }
 
+// Clients find an action by its name, which is not translated: every node's one
+// action is what a click or Enter does to it, GTK's "click".
 const gchar *nodeActionName(AtkAction *action, gint index) {
+    return index == 0 && nodeActionCount(action) == 1 ? "click" : nullptr;
+}
+
+const gchar *nodeActionLocalizedName(AtkAction *action, gint index) {
     SwatcheryNode *node = nodeOf(action);
     if (!node || index != 0)
         return nullptr;
@@ -301,7 +330,7 @@ static void nodeComponentInit(AtkComponentIface *iface) {
 static void nodeActionInit(AtkActionIface *iface) {
     iface->get_n_actions = nodeActionCount;
     iface->get_name = nodeActionName;
-    iface->get_localized_name = nodeActionName;
+    iface->get_localized_name = nodeActionLocalizedName;
     iface->do_action = nodeDoAction;
 }
 
@@ -319,6 +348,51 @@ static void swatchery_node_class_init(SwatcheryNodeClass *nodeClass) {
 
 static void swatchery_node_init(SwatcheryNode *node) {
     node->children = g_hash_table_new_full(g_direct_hash, g_direct_equal, nullptr, g_object_unref);
+}
+
+// ---------------------------------------------------------------------------
+// A notification's text: its static text's name as an AtkText.
+
+struct SwatcheryNotificationText {
+    SwatcheryNode parent;
+};
+struct SwatcheryNotificationTextClass {
+    SwatcheryNodeClass parent;
+};
+
+static void notificationTextInit(AtkTextIface *iface);
+
+G_DEFINE_TYPE_WITH_CODE(SwatcheryNotificationText, swatchery_notification_text, swatchery_node_get_type(),
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, notificationTextInit))
+
+static void swatchery_notification_text_class_init(SwatcheryNotificationTextClass *) {}
+static void swatchery_notification_text_init(SwatcheryNotificationText *) {}
+
+namespace {
+
+// The characters from start up to end (-1: the end), as ATK counts them.
+gchar *notificationText(AtkText *text, gint start, gint end) {
+    gchar *whole = nodeText(NodeTarget(nodeOf(text)), &IAccessible::get_accName);
+    glong length = whole ? g_utf8_strlen(whole, -1) : 0;
+    start = CLAMP(start, 0, static_cast<gint>(length));
+    end = end < 0 || end > length ? static_cast<gint>(length) : end;
+    gchar *part = g_utf8_substring(whole ? whole : "", start, end > start ? end : start);
+    g_free(whole);
+    return part;
+}
+
+gint notificationTextLength(AtkText *text) {
+    gchar *whole = notificationText(text, 0, -1);
+    gint length = static_cast<gint>(g_utf8_strlen(whole, -1));
+    g_free(whole);
+    return length;
+}
+
+}  // namespace
+
+static void notificationTextInit(AtkTextIface *iface) {
+    iface->get_text = notificationText;
+    iface->get_character_count = notificationTextLength;
 }
 
 // ---------------------------------------------------------------------------
@@ -381,8 +455,10 @@ static void swatchery_area_accessible_init(SwatcheryAreaAccessible *area) {
 namespace {
 
 // The type of a new node follows its role, so that only tables and cells carry
-// the table interfaces.
-GType nodeTypeFor(LONG role) {
+// the table interfaces, and only a notification's texts the text interface.
+GType nodeTypeFor(LONG role, AtkObject *parent) {
+    if (role == ROLE_SYSTEM_STATICTEXT && isNotification(parent))
+        return swatchery_notification_text_get_type();
     switch (role) {
     case ROLE_SYSTEM_TABLE:
         return swatchery_table_get_type();
@@ -421,7 +497,7 @@ AtkObject *childNode(AtkObject *parent, LONG id) {
     if (!target.object)
         return nullptr;
     LONG role = nodeNumber(target, &IAccessible::get_accRole);
-    auto *child = static_cast<SwatcheryNode *>(g_object_new(nodeTypeFor(role), nullptr));
+    auto *child = static_cast<SwatcheryNode *>(g_object_new(nodeTypeFor(role, parent), nullptr));
     child->hwnd = hwnd;
     memcpy(child->path, path, sizeof(path));
     child->depth = depth;

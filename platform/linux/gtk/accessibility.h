@@ -80,3 +80,4 @@ void holdFocus(AtkObject *area, AtkObject *child);
 GType swatchery_node_get_type();
 GType swatchery_table_get_type();
 GType swatchery_cell_get_type();
+GType swatchery_notification_text_get_type();

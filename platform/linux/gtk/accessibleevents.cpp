@@ -5,12 +5,16 @@
 //   [X] EVENT_OBJECT_FOCUS as focused state changes, the drawing area's own focus
 //       given to that node (GTK's "gail-focus-object")
 //   [X] SELECTIONADD and SELECTIONREMOVE as selected state changes; NAMECHANGE,
-//       DESCRIPTIONCHANGE and VALUECHANGE as property changes
+//       DESCRIPTIONCHANGE and VALUECHANGE as property changes (a notification's
+//       NAMECHANGE as its description's, where its name is shown)
 //   [X] EVENT_SYSTEM_ALERT on an alert (ATK_ROLE_NOTIFICATION) as it being shown,
 //       which Orca reads out
 //   [X] child ids that name a deeper object (a cell's event id) are found in the tree
+//   [X] the menu's label: the focused node's name, and its value unless the name says it already
 //   [ ] other events and object ids
 #include "platform/linux/gtk/accessibility.h"
+
+#include <cstring>
 
 #include "platform/linux/user/windowrecords.h"
 
@@ -133,7 +137,8 @@ gchar *focusedAccessibleLabel(HWND hwnd) {
     VariantClear(&focus);
     gchar *name = nodeText(target, &IAccessible::get_accName);
     gchar *value = nodeText(target, &IAccessible::get_accValue);
-    gchar *label = name && value ? g_strconcat(name, " ", value, nullptr) : g_strdup(name);
+    bool said = name && value && strstr(name, value);
+    gchar *label = name && value && !said ? g_strconcat(name, " ", value, nullptr) : g_strdup(name);
     g_free(name);
     g_free(value);
     return label;
@@ -161,7 +166,8 @@ void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId)
     else if (event == EVENT_OBJECT_SELECTIONADD || event == EVENT_OBJECT_SELECTIONREMOVE)
         atk_object_notify_state_change(child, ATK_STATE_SELECTED, event == EVENT_OBJECT_SELECTIONADD);
     else if (event == EVENT_OBJECT_NAMECHANGE)
-        g_object_notify(G_OBJECT(child), "accessible-name");
+        g_object_notify(G_OBJECT(child), nodeRole(child) == ROLE_SYSTEM_ALERT ? "accessible-description"
+                                                                               : "accessible-name");
     else if (event == EVENT_OBJECT_DESCRIPTIONCHANGE || event == EVENT_OBJECT_VALUECHANGE)
         g_object_notify(G_OBJECT(child), "accessible-description");
 }
