@@ -15,8 +15,8 @@
 //       its notification history) its labels' texts only, so the alert's name
 //       is said once and its text shown to braille as it is
 //   [X] ROLE_SYSTEM_GRAPHIC as an image
-//   [X] hit testing through ATK's own ref_accessible_at_point, which asks the
-//       children's extents
+//   [X] hit testing (ref_accessible_at_point) through accHitTest, which knows
+//       what lies on top where boxes overlap (the tint area in the table's box)
 //   [X] ROLE_SYSTEM_TABLE as AtkTable, its cells as AtkTableCell (accessibletable.cpp)
 //   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
 //       so Orca hears of the cell, not of a panel, whenever the window comes back
@@ -291,6 +291,53 @@ void nodeExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *h
     }
 }
 
+// The layer's screen point for a point ATK gives relative to object, the inverse of nodeExtents.
+POINT layerPoint(AtkObject *object, HWND hwnd, gint x, gint y, AtkCoordType type) {
+    AtkObject *area = object;
+    while (area && nodeOf(area))
+        area = atk_object_get_parent(area);
+    if (type == ATK_XY_PARENT) {
+        AtkObject *parent = atk_object_get_parent(object);
+        gint parentX = 0, parentY = 0, parentWidth = 0, parentHeight = 0;
+        if (parent && ATK_IS_COMPONENT(parent))
+            atk_component_get_extents(ATK_COMPONENT(parent), &parentX, &parentY, &parentWidth, &parentHeight,
+                                      ATK_XY_WINDOW);
+        x += parentX;
+        y += parentY;
+        type = ATK_XY_WINDOW;
+    }
+    gint areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
+    if (area)
+        atk_component_get_extents(ATK_COMPONENT(area), &areaX, &areaY, &areaWidth, &areaHeight, type);
+    POINT point = {x - areaX, y - areaY};
+    ClientToScreen(hwnd, &point);
+    return point;
+}
+
+// The child of the node or the drawing area's accessible that holds the
+// deepest object accHitTest finds at the point, with a reference for ATK.
+AtkObject *refChildAtPoint(AtkComponent *component, gint x, gint y, AtkCoordType type) {
+    AtkObject *self = ATK_OBJECT(component);
+    SwatcheryNode *node = nodeOf(self);
+    HWND hwnd = node ? node->hwnd : areaAccessibleOf(self) ? hwndOf(self) : nullptr;
+    NodeTarget target = node ? NodeTarget(node) : NodeTarget(hwnd, nullptr, 0);
+    if (!target.object || target.id != CHILDID_SELF)
+        return nullptr;
+    POINT point = layerPoint(self, hwnd, x, y, type);
+    VARIANT hit;
+    VariantInit(&hit);
+    if (target.object->accHitTest(point.x, point.y, &hit) != S_OK)
+        return nullptr;
+    LONG path[NODE_PATH_CAPACITY] = {};
+    if (hit.vt == VT_I4)
+        path[0] = hit.lVal;
+    else if (hit.vt == VT_DISPATCH && !pathOfObject(target.object, hit.pdispVal, path))
+        path[0] = CHILDID_SELF;
+    VariantClear(&hit);
+    AtkObject *child = path[0] != CHILDID_SELF ? childNode(self, path[0]) : nullptr;
+    return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
+}
+
 gboolean nodeGrabFocus(AtkComponent *component) {
     NodeTarget target(nodeOf(component));
     return target.object && target.object->accSelect(SELFLAG_TAKEFOCUS, childVariant(target.id)) == S_OK;
@@ -325,6 +372,7 @@ gboolean nodeDoAction(AtkAction *action, gint index) {
 static void nodeComponentInit(AtkComponentIface *iface) {
     iface->get_extents = nodeExtents;
     iface->grab_focus = nodeGrabFocus;
+    iface->ref_accessible_at_point = refChildAtPoint;
 }
 
 static void nodeActionInit(AtkActionIface *iface) {
@@ -402,7 +450,15 @@ struct SwatcheryAreaAccessibleClass {
     GtkWidgetAccessibleClass parent;
 };
 
-G_DEFINE_TYPE(SwatcheryAreaAccessible, swatchery_area_accessible, GTK_TYPE_WIDGET_ACCESSIBLE)
+static void areaComponentInit(AtkComponentIface *iface);
+
+// GObject starts the area's component interface as a copy of GtkWidgetAccessible's.
+G_DEFINE_TYPE_WITH_CODE(SwatcheryAreaAccessible, swatchery_area_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, areaComponentInit))
+
+static void areaComponentInit(AtkComponentIface *iface) {
+    iface->ref_accessible_at_point = refChildAtPoint;
+}
 
 namespace {
 

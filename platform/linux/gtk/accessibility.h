@@ -72,6 +72,10 @@ AtkObject *childNode(AtkObject *parent, LONG id);
 // The child with this id if it was made already; no reference.
 AtkObject *madeChild(AtkObject *parent, LONG id);
 
+// The child ids down from an object to one of its descendants, the same COM
+// object as object (accessibleevents.cpp); 0 when it is not there.
+int pathOfObject(IAccessible *from, IUnknown *object, LONG *path);
+
 // Focus (accessibleevents.cpp): the node the client area's object says has the
 // focus, made if need be; and the node the drawing area's focus goes to.
 AtkObject *focusedNode(AtkObject *area);

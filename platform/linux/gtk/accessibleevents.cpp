@@ -48,17 +48,6 @@ bool findObject(IAccessible *parent, IUnknown *wanted, LONG *path, int depth, in
     return false;
 }
 
-// The ids down to an object of the client area's tree; 0 when it is not there.
-int pathOfObject(IAccessible *client, IUnknown *object, LONG *path) {
-    void *identity = nullptr;
-    if (!object || FAILED(object->QueryInterface(IID_IUnknown, &identity)) || !identity)
-        return 0;
-    int depth = 0;
-    if (!findObject(client, static_cast<IUnknown *>(identity), path, 0, &depth))
-        depth = 0;
-    static_cast<IUnknown *>(identity)->Release();
-    return depth;
-}
 
 // A simple child of the client area is its own path; an object is looked for.
 int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
@@ -94,6 +83,17 @@ void emitFocus(AtkObject *area, AtkObject *child) {
 }
 
 }  // namespace
+
+int pathOfObject(IAccessible *from, IUnknown *object, LONG *path) {
+    void *identity = nullptr;
+    if (!object || FAILED(object->QueryInterface(IID_IUnknown, &identity)) || !identity)
+        return 0;
+    int depth = 0;
+    if (!findObject(from, static_cast<IUnknown *>(identity), path, 0, &depth))
+        depth = 0;
+    static_cast<IUnknown *>(identity)->Release();
+    return depth;
+}
 
 void holdFocus(AtkObject *area, AtkObject *child) {
     if (SwatcheryAreaAccessible *self = areaAccessibleOf(area)) {
