@@ -10,8 +10,12 @@ and a copy in Chinese; at each step the script waits for
 what Orca says, in order.
 
 Orca writes each utterance as a "SPEECH OUTPUT: '...'" line of its debug
-output, which the script reads through a terminal (so that the lines come as
-they are written); Orca has no speech server here and needs none.
+output, and what its braille display shows as a "BRAILLE LINE:  '...'" line,
+which the script reads through a terminal (so that the lines come as they are
+written); Orca has no speech server here and needs none. The steps write
+colours as they are shown; Orca must say them as a voice reads them, each hex
+digit a clause of its own ("# 2, 1, 9, 6, F, 3") and number lists as separate
+numbers, and braille must show them as they are.
 
 Usage: orca_e2e.py PROGRAM. Runs with Debian's /usr/bin/python3 (gi lives
 there). Everything it starts is stopped again by its process group, and its
@@ -33,7 +37,8 @@ from xsession import fail, wait_for  # noqa: E402
 
 # How long Orca may take to say what a key makes it say, on a loaded machine.
 SPEECH_WAIT = 20.0
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?\s*$")
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*\}\]?)?\s*$")
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
 PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
 BLUE_ROW = [("Pink", "#E91E63"), ("Purple", "#9C27B0"), ("Deep Purple", "#673AB7"), ("Indigo", "#3F51B5"),
             ("Blue", "#2196F3")]
@@ -62,6 +67,7 @@ class Session:
                         # No speech server is started: Orca only logs what it would say.
                         SPEECHD_CMD="/bin/false")
         self.speech = []
+        self.braille = []
         self.log = os.path.join(self.root, "orca.log")
 
     def start(self, args, **options):
@@ -195,6 +201,9 @@ def start_orca(session):
                     match = SPEECH_LINE.search(text)
                     if match:
                         session.speech.append(match.group(1))
+                    match = BRAILLE_LINE.search(text)
+                    if match:
+                        session.braille.append(match.group(1))
 
     threading.Thread(target=read, daemon=True).start()
     if not started.wait(60.0):
@@ -218,6 +227,12 @@ def fake_browser(session):
     return opened
 
 
+def spoken(phrase):
+    """A phrase as Orca must say it: "#2196F3" as "# 2, 1, 9, 6, F, 3", "33,150,243" as "33, 150, 243"."""
+    phrase = re.sub(r"#([0-9A-F]+)", lambda hex: "# " + ", ".join(hex.group(1)), phrase)
+    return re.sub(r"(?<=\d),(?=\d)", ", ", phrase)
+
+
 class Listener:
     """Keys to the focused window, and what Orca says after each."""
 
@@ -229,6 +244,8 @@ class Listener:
     def expect(self, what, *phrases):
         """Waits until Orca has said the phrases, in this order, since the last
         step; each phrase is part of one utterance."""
+        phrases = [spoken(phrase) for phrase in phrases]
+
         def said():
             lines = self.session.speech[self.heard:]
             position = 0
@@ -248,6 +265,24 @@ class Listener:
     def key(self, keys, *phrases):
         xsession.tool("xdotool", "key", "--clearmodifiers", *keys.split())
         self.expect(keys, *phrases)
+
+    def key_until(self, keys, tries, *heard):
+        """Presses the keys until Orca says one of the texts heard, at most tries times."""
+        for _ in range(tries):
+            start = len(self.session.speech)
+            xsession.tool("xdotool", "key", "--clearmodifiers", *keys.split())
+            wait_for(lambda: len(self.session.speech) > start, SPEECH_WAIT, 0.1, self.program)
+            time.sleep(0.5)
+            lines = self.session.speech[start:]
+            if any(text in line for line in lines for text in heard):
+                self.heard = len(self.session.speech)
+                return
+        fail(f"{keys} {tries} times: Orca did not say any of {list(heard)}; it said {self.session.speech[self.heard:]}")
+
+    def braille(self, what, shown):
+        """Waits until Orca's braille display has shown the text exactly as it is."""
+        if not wait_for(lambda: any(shown in line for line in self.session.braille), SPEECH_WAIT, 0.1, self.program):
+            fail(f"{what}: braille did not show {shown!r}; it showed {self.session.braille[-5:]}")
 
     def key_after_intro(self, keys, *phrases):
         """The intro ignores keys, and a loaded machine stretches it: a key that
@@ -279,9 +314,9 @@ def find_blue_500(listen):
 
 
 def pick_and_copy(listen):
-    listen.key("Return", "notification Primary Shade Blue 500 #2196F3")
+    listen.key("Return", "notification", "Primary Shade Blue 500 #2196F3")
     listen.key("shift+F10", "Blue 500 #2196F3 menu", "Copy For HTML")
-    listen.key("Return", "notification Copied #2196F3", "Blue 500")
+    listen.key("Return", "notification", "Copied #2196F3", "Blue 500")
     if not wait_for(lambda: xsession.clipboard() == b"#2196F3", 10.0):
         fail(f"the clipboard holds {xsession.clipboard()!r} after Copy For HTML")
     listen.key("Menu", "Copy For HTML")
@@ -301,18 +336,31 @@ def use_swatches_buttons_and_chinese(listen):
     # After the grid, the scheme swatches: each says its caption and colour, Enter copies it.
     listen.key("Tab", "Primary Shade #2196F3")
     listen.key("Down", "Primary Light #90CAF9")
-    listen.key("Return", "notification Copied #90CAF9")
+    listen.key("Return", "notification", "Copied #90CAF9")
     listen.key("Tab", "Random Color push button")
-    listen.key("Return", "notification Primary Shade")
+    listen.key("Return", "notification", "Primary Shade")
     listen.key("Tab", "Copy Color push button")
-    listen.key("Return", "notification Copied Primary Shade")
+    listen.key("Return", "notification", "Copied Primary Shade")
     listen.key("Tab", "简体中文 push button")
-    listen.key("Return", "notification 简体中文")
+    listen.key("Return", "notification", "简体中文")
     listen.key("Tab", "English push button")
     listen.key("Tab", "关于 push button")
     listen.key("Tab", "蓝色 500")
     listen.key("shift+F10", "蓝色 500 #2196F3 menu", "复制HTML格式")
-    listen.key("Return", "notification 已复制 #2196F3", "蓝色 500")
+    listen.key("Return", "notification", "已复制 #2196F3", "蓝色 500")
+
+
+def use_swatch_button_braille_and_review(listen):
+    """A pick reaches braille as it is shown; a swatch is a button whose copy
+    menu names its colour once; flat review reaches the preview's clock."""
+    listen.key("Return", "notification", "主要深色 蓝色 500 #2196F3")
+    listen.braille("a pick", "主要深色 蓝色 500 #2196F3")
+    listen.key("Tab", "主要浅色 #90CAF9 push button")
+    listen.key("shift+F10", "主要浅色 #90CAF9 menu", "复制HTML格式")
+    listen.key("Escape", "主要浅色 #90CAF9")
+    clock = time.strftime("%H:%M")
+    listen.key("Insert+KP_Home", "Swatchery")
+    listen.key_until("KP_Page_Up", 6, clock, time.strftime("%H:%M"))
 
 
 def main():
@@ -332,6 +380,7 @@ def main():
         pick_and_copy(listen)
         read_about(listen, opened)
         use_swatches_buttons_and_chinese(listen)
+        use_swatch_button_braille_and_review(listen)
         program.terminate()
         code = xsession.ended(program, 10)
         if code != 0:

@@ -13,7 +13,10 @@
 //       and its static texts as labels with an AtkText and no name: Orca says a
 //       notification's name and its labels' names, and brailles (and keeps in
 //       its notification history) its labels' texts only, so the alert's name
-//       is said once and its text shown to braille as it is
+//       is said once and its text shown to braille as it is. The notification
+//       is not showing but while its alert is raised (accessibleevents.cpp):
+//       it is not part of the screen, and flat review would read its last
+//       text at the window's corner
 //   [X] ROLE_SYSTEM_GRAPHIC as an image
 //   [X] hit testing (ref_accessible_at_point) through accHitTest, which knows
 //       what lies on top where boxes overlap (the tint area in the table's box)
@@ -215,7 +218,7 @@ AtkStateSet *nodeStates(AtkObject *object) {
     LONG msaa = nodeNumber(target, &IAccessible::get_accState);
     atk_state_set_add_state(states, ATK_STATE_ENABLED);
     atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
-    if (!(msaa & STATE_SYSTEM_INVISIBLE)) {
+    if (!(msaa & STATE_SYSTEM_INVISIBLE) && !isNotification(object)) {
         atk_state_set_add_state(states, ATK_STATE_VISIBLE);
         atk_state_set_add_state(states, ATK_STATE_SHOWING);
     }

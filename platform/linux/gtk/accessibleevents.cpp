@@ -8,7 +8,7 @@
 //       DESCRIPTIONCHANGE and VALUECHANGE as property changes (a notification's
 //       NAMECHANGE as its description's, where its name is shown)
 //   [X] EVENT_SYSTEM_ALERT on an alert (ATK_ROLE_NOTIFICATION) as it being shown,
-//       which Orca reads out
+//       which Orca reads out, and hidden again
 //   [X] child ids that name a deeper object (a cell's event id) are found in the tree
 //   [X] the menu's label: the focused node's name, and its value unless the name says it already
 //   [ ] other events and object ids
@@ -73,6 +73,13 @@ AtkObject *nodeAt(AtkObject *area, const LONG *path, int depth, bool make) {
 
 // GTK's widget accessibles give their focus events to this object when there is one.
 const char FOCUS_OBJECT_KEY[] = "gail-focus-object";
+
+// Orca reads a notification when it is shown; it is hidden again at once, as
+// its state says, so that clients which keep the states do not find it on screen.
+void flashNotification(AtkObject *notification) {
+    atk_object_notify_state_change(notification, ATK_STATE_SHOWING, TRUE);
+    atk_object_notify_state_change(notification, ATK_STATE_SHOWING, FALSE);
+}
 
 void emitFocus(AtkObject *area, AtkObject *child) {
     AtkObject *previous = areaAccessibleOf(area)->focused;
@@ -162,7 +169,7 @@ void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId)
     if (event == EVENT_OBJECT_FOCUS)
         emitFocus(area, child);
     else if (event == EVENT_SYSTEM_ALERT)
-        atk_object_notify_state_change(child, ATK_STATE_SHOWING, TRUE);
+        flashNotification(child);
     else if (event == EVENT_OBJECT_SELECTIONADD || event == EVENT_OBJECT_SELECTIONREMOVE)
         atk_object_notify_state_change(child, ATK_STATE_SELECTED, event == EVENT_OBJECT_SELECTIONADD);
     else if (event == EVENT_OBJECT_NAMECHANGE)
