@@ -164,18 +164,18 @@ RECT shownTextBox(const MainWindow &window, const ScreenElement *element) {
     RECT inner = {element->rect.left + scaleForDpi(window, insets.left), element->rect.top + scaleForDpi(window, insets.top),
                   element->rect.right - scaleForDpi(window, insets.right),
                   element->rect.bottom - scaleForDpi(window, insets.bottom)};
-    int width = 0, height = 0;
+    int measuredWidth = 0, measuredHeight = 0;
     HDC dc = GetDC(window.hwnd);
-    measureElementText(dc, element, window.dpi, &width, &height);
+    measureElementText(dc, element, window.dpi, &measuredWidth, &measuredHeight);
     ReleaseDC(window.hwnd, dc);
-    width -= scaleForDpi(window, insets.left) + scaleForDpi(window, insets.right);
-    height -= scaleForDpi(window, insets.top) + scaleForDpi(window, insets.bottom);
-    int left = inner.left;
+    LONG width = measuredWidth - scaleForDpi(window, insets.left) - scaleForDpi(window, insets.right);
+    LONG height = measuredHeight - scaleForDpi(window, insets.top) - scaleForDpi(window, insets.bottom);
+    LONG left = inner.left;
     if (element->formatFlags & DT_CENTER)
         left = (inner.left + inner.right - width) / 2;
     else if (element->formatFlags & DT_RIGHT)
         left = inner.right - width;
-    int top = element->formatFlags & DT_VCENTER ? (inner.top + inner.bottom - height) / 2 : inner.top;
+    LONG top = element->formatFlags & DT_VCENTER ? (inner.top + inner.bottom - height) / 2 : inner.top;
     RECT box = {std::max(left, inner.left), std::max(top, inner.top), std::min(left + width, inner.right),
                 std::min(top + height, inner.bottom)};
     return box.right > box.left && box.bottom > box.top ? box : RECT{};
