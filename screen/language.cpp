@@ -51,6 +51,15 @@ const UiTexts CHINESE_TEXTS = {
     L"浅色调",   L"深色调",   L"操作按钮", L"选取",     L"按下",     L"复制",
 };
 
+// In the order of ReaderText.
+const WCHAR *UiTexts::*const READER_TEXTS[] = {
+    &UiTexts::tintChip, &UiTexts::shadeChip, &UiTexts::actionButton,
+    &UiTexts::pickAction, &UiTexts::pressAction, &UiTexts::copyAction,
+};
+
+const int READER_TEXT_COUNT = sizeof(READER_TEXTS) / sizeof(READER_TEXTS[0]);
+static_assert(READER_TEXT_COUNT == READER_COPY_ACTION + 1, "one text per ReaderText");
+
 struct HueNames {
     const WCHAR *english;
     const WCHAR *chinese;
@@ -107,23 +116,10 @@ const WCHAR *hueName(int rowIndex, int id) {
 }
 
 const WCHAR *readerText(ReaderText which, int id) {
-    const UiTexts &texts = id == CMD_LANG_CHINESE ? CHINESE_TEXTS : ENGLISH_TEXTS;
-    switch (which) {
-    case READER_TINT_CHIP:
-        return texts.tintChip;
-    case READER_SHADE_CHIP:
-        return texts.shadeChip;
-    case READER_ACTION_BUTTON:
-        return texts.actionButton;
-    case READER_PICK_ACTION:
-        return texts.pickAction;
-    case READER_PRESS_ACTION:
-        return texts.pressAction;
-    case READER_COPY_ACTION:
-        return texts.copyAction;
-    default:
+    if (which < 0 || which >= READER_TEXT_COUNT)
         return nullptr;
-    }
+    const UiTexts &texts = id == CMD_LANG_CHINESE ? CHINESE_TEXTS : ENGLISH_TEXTS;
+    return texts.*READER_TEXTS[which];
 }
 
 void applyLanguage(MainWindow &window, int id) {
