@@ -161,7 +161,8 @@ RECT shownTextBox(const MainWindow &window, const ScreenElement *element) {
     if (element->kind == ActionButton || !element->text)
         return element->rect;
     const TextInsets &insets = element->textInsets;
-    RECT inner = {element->rect.left + scaleForDpi(window, insets.left), element->rect.top + scaleForDpi(window, insets.top),
+    RECT inner = {element->rect.left + scaleForDpi(window, insets.left),
+                  element->rect.top + scaleForDpi(window, insets.top),
                   element->rect.right - scaleForDpi(window, insets.right),
                   element->rect.bottom - scaleForDpi(window, insets.bottom)};
     int measuredWidth = 0, measuredHeight = 0;

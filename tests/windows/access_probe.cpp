@@ -191,8 +191,9 @@ void watchAlert(HWND window, DWORD milliseconds) {
 }
 
 void doDefaultAction(IAccessible *client, LONG id) {
+    HRESULT result = client->accDoDefaultAction(childVariant(id));
     char line[64];
-    snprintf(line, sizeof line, "done 0x%08lX\n", static_cast<unsigned long>(client->accDoDefaultAction(childVariant(id))));
+    snprintf(line, sizeof line, "done 0x%08lX\n", static_cast<unsigned long>(result));
     writeOut(line);
 }
 
