@@ -361,6 +361,8 @@ def use_swatch_button_braille_and_review(listen):
     clock = time.strftime("%H:%M")
     listen.key("Insert+KP_Home", "Swatchery")
     listen.key_until("KP_Page_Up", 6, clock, time.strftime("%H:%M"))
+    # Leaving flat review lets Orca answer the last key's events before the program ends.
+    listen.key("KP_Subtract", "Leaving flat review")
 
 
 def main():
