@@ -129,11 +129,12 @@ LONG nodeRole(AtkObject *object) {
     return node ? nodeNumber(NodeTarget(node), &IAccessible::get_accRole) : 0;
 }
 
-namespace {
-
 bool isNotification(AtkObject *object) {
-    return nodeRole(object) == ROLE_SYSTEM_ALERT;
+    SwatcheryNode *node = nodeOf(object);
+    return node && node->role == ROLE_SYSTEM_ALERT;
 }
+
+namespace {
 
 bool isNotificationText(AtkObject *object) {
     return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_notification_text_get_type());
@@ -560,6 +561,7 @@ AtkObject *childNode(AtkObject *parent, LONG id) {
     child->hwnd = hwnd;
     memcpy(child->path, path, sizeof(path));
     child->depth = depth;
+    child->role = role;
     atk_object_set_parent(ATK_OBJECT(child), parent);
     g_hash_table_insert(node ? node->children : area->children, GINT_TO_POINTER(id), child);
     return ATK_OBJECT(child);

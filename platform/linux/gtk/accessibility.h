@@ -19,6 +19,8 @@ struct SwatcheryNode {
     HWND hwnd;
     LONG path[NODE_PATH_CAPACITY];
     int depth;
+    // The MSAA role it was made for; a node's role never changes.
+    LONG role;
     GHashTable *children;
     // The last texts handed out, kept because ATK returns them as const strings.
     gchar *name;
@@ -65,6 +67,8 @@ HWND hwndOf(AtkObject *area);
 SwatcheryNode *nodeOf(gpointer object);
 // The MSAA role of a node; 0 when it cannot be read or the object is not a node.
 LONG nodeRole(AtkObject *object);
+// Whether the object is a node made for an alert, which ATK shows as a notification.
+bool isNotification(AtkObject *object);
 // The child with this id (1 for the first) of a node or the drawing area's
 // accessible, made when needed and kept by the parent, so no reference is
 // handed out; null when there is no such child.

@@ -173,8 +173,7 @@ void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId)
     else if (event == EVENT_OBJECT_SELECTIONADD || event == EVENT_OBJECT_SELECTIONREMOVE)
         atk_object_notify_state_change(child, ATK_STATE_SELECTED, event == EVENT_OBJECT_SELECTIONADD);
     else if (event == EVENT_OBJECT_NAMECHANGE)
-        g_object_notify(G_OBJECT(child), nodeRole(child) == ROLE_SYSTEM_ALERT ? "accessible-description"
-                                                                               : "accessible-name");
+        g_object_notify(G_OBJECT(child), isNotification(child) ? "accessible-description" : "accessible-name");
     else if (event == EVENT_OBJECT_DESCRIPTIONCHANGE || event == EVENT_OBJECT_VALUECHANGE)
         g_object_notify(G_OBJECT(child), "accessible-description");
 }
