@@ -27,6 +27,13 @@ struct UiTexts {
     const WCHAR *accentHeading;
     const WCHAR *accentCaption;
     const WCHAR *accentLightCaption;
+    // Said by screen readers only (readerText).
+    const WCHAR *tintChip;
+    const WCHAR *shadeChip;
+    const WCHAR *actionButton;
+    const WCHAR *pickAction;
+    const WCHAR *pressAction;
+    const WCHAR *copyAction;
 };
 
 // Each language uses its own wording; the two columns are not translations word for word.
@@ -34,13 +41,24 @@ const UiTexts ENGLISH_TEXTS = {
     L"Swatchery",     L"Random Color",  L"Copy Color",    L"简体中文",     L"English",      L"About",
     L"Preview",       L"Title",         L"Swatchery",     L"Description",  L"Primary",      L"Primary Shade",
     L"Primary Light", L"Primary Dark",  L"Primary Text",  L"Accent",       L"Accent Shade", L"Accent Light",
+    L"Tint",          L"Shade",         L"Action Button", L"Pick",         L"Press",        L"Copy",
 };
 
 const UiTexts CHINESE_TEXTS = {
     L"绚格工具", L"随机配色", L"复制颜色", L"简体中文", L"English",  L"关于",
     L"预览",     L"标题",     L"绚格",     L"描述",     L"主要颜色", L"主要深色",
     L"主要浅色", L"主要强调", L"主要文本", L"重点颜色", L"重点深色", L"重点浅色",
+    L"浅色调",   L"深色调",   L"操作按钮", L"选取",     L"按下",     L"复制",
 };
+
+// In the order of ReaderText.
+const WCHAR *UiTexts::*const READER_TEXTS[] = {
+    &UiTexts::tintChip, &UiTexts::shadeChip, &UiTexts::actionButton,
+    &UiTexts::pickAction, &UiTexts::pressAction, &UiTexts::copyAction,
+};
+
+const int READER_TEXT_COUNT = sizeof(READER_TEXTS) / sizeof(READER_TEXTS[0]);
+static_assert(READER_TEXT_COUNT == READER_COPY_ACTION + 1, "one text per ReaderText");
 
 struct HueNames {
     const WCHAR *english;
@@ -103,6 +121,13 @@ const WCHAR *hueName(int rowIndex, int id) {
 
 const WCHAR *paletteName(int id) {
     return id == CMD_LANG_CHINESE ? L"色板" : L"Palette";
+}
+
+const WCHAR *readerText(ReaderText which, int id) {
+    if (which < 0 || which >= READER_TEXT_COUNT)
+        return nullptr;
+    const UiTexts &texts = id == CMD_LANG_CHINESE ? CHINESE_TEXTS : ENGLISH_TEXTS;
+    return texts.*READER_TEXTS[which];
 }
 
 void applyLanguage(MainWindow &window, int id) {

@@ -5,6 +5,17 @@
 
 struct MainWindow;
 
+// Texts no element shows, which screen readers say: the tint chips' and the
+// preview's action button's names, and the names of the default actions.
+enum ReaderText {
+    READER_TINT_CHIP,
+    READER_SHADE_CHIP,
+    READER_ACTION_BUTTON,
+    READER_PICK_ACTION,
+    READER_PRESS_ACTION,
+    READER_COPY_ACTION,
+};
+
 // id is CMD_LANG_CHINESE or CMD_LANG_ENGLISH; anything else means English.
 void applyLanguage(MainWindow &window, int id);
 // What confirms a copy, in the given language: "Copied", followed by what was copied.
@@ -13,3 +24,5 @@ const WCHAR *copiedWord(int id);
 const WCHAR *hueName(int rowIndex, int id);
 // What the palette grid is called, in the given language; screen readers name its table so.
 const WCHAR *paletteName(int id);
+// A screen reader's text in the given language (anything but CMD_LANG_CHINESE means English).
+const WCHAR *readerText(ReaderText which, int id);

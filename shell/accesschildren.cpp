@@ -21,10 +21,23 @@ ScreenElement *MainWindow::*const SCHEME_SWATCHES[] = {
 };
 
 const int SCHEME_SWATCH_COUNT = sizeof(SCHEME_SWATCHES) / sizeof(SCHEME_SWATCHES[0]);
+
+// The elements that show a text or picture and take no input, in reading order;
+// the clock comes before the title bar it sits on, so a point over it finds it.
+ScreenElement *MainWindow::*const SHOWN_TEXTS[] = {
+    &MainWindow::previewClock,       &MainWindow::previewTitleBar, &MainWindow::previewTitle,
+    &MainWindow::previewAppName,     &MainWindow::previewDescription, &MainWindow::previewActionButton,
+    &MainWindow::primaryHeading,     &MainWindow::accentHeading,   &MainWindow::tintLabelBlock,
+};
+
+const int SHOWN_TEXT_COUNT = sizeof(SHOWN_TEXTS) / sizeof(SHOWN_TEXTS[0]);
 // The client area's fixed child ids.
 const LONG TABLE_ID = HEADER_BUTTON_COUNT + 1;
 const LONG FIRST_SWATCH_ID = TABLE_ID + 1;
 const LONG ALERT_ID = FIRST_SWATCH_ID + SCHEME_SWATCH_COUNT;
+const LONG FIRST_BANNER_ID = ALERT_ID + 1;
+const LONG FIRST_TEXT_ID = FIRST_BANNER_ID + ACCESSIBLE_BANNER_LINES;
+const LONG CLIENT_CHILD_COUNT = FIRST_TEXT_ID + SHOWN_TEXT_COUNT - 1;
 // The table's first child is the row of column headers; the hue rows follow.
 const LONG FIRST_ROW_ID = 2;
 
@@ -81,6 +94,12 @@ AccessibleNode clientChild(const MainWindow &window, LONG id) {
     }
     if (id == ALERT_ID)
         return node(ACCESSIBLE_ALERT);
+    if (id >= FIRST_BANNER_ID && id < FIRST_TEXT_ID)
+        return node(ACCESSIBLE_BANNER_LINE, -1, id - FIRST_BANNER_ID);
+    if (id >= FIRST_TEXT_ID && id <= CLIENT_CHILD_COUNT) {
+        ScreenElement *shown = window.*SHOWN_TEXTS[id - FIRST_TEXT_ID];
+        return shown ? node(ACCESSIBLE_TEXT, -1, -1, shown) : NO_NODE;
+    }
     // A cell's event id: -(row * PALETTE_ROW_CELLS + column + 1).
     if (id < 0) {
         LONG index = -id - 1;
@@ -97,7 +116,22 @@ LONG clientIdOf(const MainWindow &window, const ScreenElement *element) {
         if (window.*SCHEME_SWATCHES[i] == element)
             return FIRST_SWATCH_ID + i;
     }
+    for (int i = 0; i < SHOWN_TEXT_COUNT; ++i) {
+        if (window.*SHOWN_TEXTS[i] == element)
+            return FIRST_TEXT_ID + i;
+    }
     return CHILDID_SELF;
+}
+
+// The text, heading or banner line whose box holds the point.
+AccessibleNode shownTextAt(MainWindow &window, POINT point) {
+    for (LONG id = FIRST_BANNER_ID; id <= CLIENT_CHILD_COUNT; ++id) {
+        AccessibleNode shown = clientChild(window, id);
+        RECT box = accessibleBox(window, shown);
+        if (shown.kind != ACCESSIBLE_NONE && PtInRect(&box, point))
+            return shown;
+    }
+    return NO_NODE;
 }
 
 AccessibleNode gridStep(const MainWindow &window, const AccessibleNode &cell, long direction) {
@@ -155,6 +189,7 @@ bool isAccessibleObject(const AccessibleNode &node) {
     case ACCESSIBLE_HEADER_ROW:
     case ACCESSIBLE_ROW:
     case ACCESSIBLE_CELL:
+    case ACCESSIBLE_ALERT:
         return true;
     default:
         return false;
@@ -179,7 +214,9 @@ AccessibleNode accessibleNodeOf(const MainWindow &window, const ScreenElement *e
 LONG accessibleChildCount(const MainWindow &window, const AccessibleNode &node) {
     switch (node.kind) {
     case ACCESSIBLE_CLIENT:
-        return ALERT_ID;
+        return CLIENT_CHILD_COUNT;
+    case ACCESSIBLE_ALERT:
+        return 1;
     case ACCESSIBLE_TABLE:
         return FIRST_ROW_ID - 1 + window.paletteRows.count;
     case ACCESSIBLE_HEADER_ROW:
@@ -203,6 +240,8 @@ AccessibleNode accessibleChild(const MainWindow &window, const AccessibleNode &p
         return node(ACCESSIBLE_COLUMN_HEADER, -1, id - 1);
     case ACCESSIBLE_ROW:
         return cellNode(rowCell(window, parent.row, id));
+    case ACCESSIBLE_ALERT:
+        return node(ACCESSIBLE_ALERT_TEXT);
     default:
         return NO_NODE;
     }
@@ -213,7 +252,11 @@ AccessibleNode accessibleParent(const AccessibleNode &child) {
     case ACCESSIBLE_TABLE:
     case ACCESSIBLE_ELEMENT:
     case ACCESSIBLE_ALERT:
+    case ACCESSIBLE_BANNER_LINE:
+    case ACCESSIBLE_TEXT:
         return clientNode();
+    case ACCESSIBLE_ALERT_TEXT:
+        return node(ACCESSIBLE_ALERT);
     case ACCESSIBLE_HEADER_ROW:
     case ACCESSIBLE_ROW:
         return node(ACCESSIBLE_TABLE);
@@ -231,10 +274,14 @@ LONG accessibleIdInParent(const MainWindow &window, const AccessibleNode &child)
     case ACCESSIBLE_TABLE:
         return TABLE_ID;
     case ACCESSIBLE_ELEMENT:
+    case ACCESSIBLE_TEXT:
         return clientIdOf(window, child.element);
     case ACCESSIBLE_ALERT:
         return ALERT_ID;
+    case ACCESSIBLE_BANNER_LINE:
+        return FIRST_BANNER_ID + child.column;
     case ACCESSIBLE_HEADER_ROW:
+    case ACCESSIBLE_ALERT_TEXT:
         return 1;
     case ACCESSIBLE_ROW:
         return FIRST_ROW_ID + child.row;
@@ -262,6 +309,8 @@ LONG accessibleEventId(const MainWindow &window, const AccessibleNode &target) {
 AccessibleNode accessibleNodeAt(MainWindow &window, POINT point) {
     int index = hitTest(window, point.x, point.y);
     AccessibleNode hit = index >= 0 ? accessibleNodeOf(window, window.elements.items[index]) : NO_NODE;
+    if (hit.kind == ACCESSIBLE_NONE && !window.introSpinner)
+        hit = shownTextAt(window, point);
     if (hit.kind != ACCESSIBLE_NONE)
         return hit;
     RECT table = accessibleBox(window, node(ACCESSIBLE_TABLE));
@@ -316,12 +365,15 @@ void notifyFocusMoved(const MainWindow &window) {
 }
 
 // Selection has events of its own; a cell that stays selected under another mark
-// has a new description. The scheme swatches show new colours after every pick.
+// has a new description. The scheme swatches show new colours after every pick,
+// and their names say them.
 void notifyMarkChanges(MainWindow &window) {
     forEachElementNode(window, [&](const AccessibleNode &target) {
         ScreenElement *element = target.element;
-        if (element->kind == SchemeSwatch)
+        if (element->kind == SchemeSwatch) {
+            notifyNode(window, EVENT_OBJECT_NAMECHANGE, target);
             notifyNode(window, EVENT_OBJECT_VALUECHANGE, target);
+        }
         if (target.kind != ACCESSIBLE_CELL || element->selectionMark == element->announcedMark)
             return;
         if (element->announcedMark == MARK_NONE)
@@ -339,4 +391,12 @@ void notifyNamesChanged(const MainWindow &window) {
     if (hasTable(window))
         notifyNode(window, EVENT_OBJECT_NAMECHANGE, node(ACCESSIBLE_TABLE));
     forEachElementNode(window, [&](const AccessibleNode &target) { notifyNode(window, EVENT_OBJECT_NAMECHANGE, target); });
+    for (ScreenElement *MainWindow::*slot : SHOWN_TEXTS)
+        notifyTextChanged(window, window.*slot);
+}
+
+void notifyTextChanged(const MainWindow &window, const ScreenElement *element) {
+    AccessibleNode shown = accessibleNodeOf(window, element);
+    if (shown.kind == ACCESSIBLE_TEXT)
+        notifyNode(window, EVENT_OBJECT_NAMECHANGE, shown);
 }

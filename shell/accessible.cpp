@@ -9,27 +9,32 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/commands.h"
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
 #include "shell/accesschildren.h"
+#include "shell/copymenu.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
 
 namespace {
 
-// One slot per node that can be an object of its own: the table, the header
-// row, the hue rows and the cells. The client area is the root itself.
+// One slot per node that can be an object of its own: the alert, the table, the
+// header row, the hue rows and the cells. The client area is the root itself.
 enum {
-    SLOT_TABLE = 0,
-    SLOT_HEADER_ROW = 1,
-    SLOT_FIRST_ROW = 2,
+    SLOT_ALERT = 0,
+    SLOT_TABLE = 1,
+    SLOT_HEADER_ROW = 2,
+    SLOT_FIRST_ROW = 3,
     SLOT_FIRST_CELL = SLOT_FIRST_ROW + PALETTE_ROW_COUNT,
     SLOT_COUNT = SLOT_FIRST_CELL + PALETTE_ROW_COUNT * PALETTE_ROW_CELLS,
 };
 
 int slotOf(const AccessibleNode &node) {
     switch (node.kind) {
+    case ACCESSIBLE_ALERT:
+        return SLOT_ALERT;
     case ACCESSIBLE_TABLE:
         return SLOT_TABLE;
     case ACCESSIBLE_HEADER_ROW:
@@ -200,7 +205,7 @@ HRESULT nodeText(const AccessibleObject *object, const VARIANT &child, BSTR *out
 }
 
 bool pressable(const AccessibleNode &node) {
-    return node.kind == ACCESSIBLE_CELL || (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == Button);
+    return node.kind == ACCESSIBLE_CELL || node.kind == ACCESSIBLE_ELEMENT;
 }
 
 }  // namespace
@@ -286,9 +291,7 @@ HRESULT AccessibleObject::get_accDescription(VARIANT child, BSTR *description) {
 }
 
 HRESULT AccessibleObject::get_accDefaultAction(VARIANT child, BSTR *action) {
-    return nodeText(this, child, action, [](const MainWindow &, const AccessibleNode &target, WCHAR *text) {
-        return accessibleDefaultAction(target, text);
-    });
+    return nodeText(this, child, action, accessibleDefaultAction);
 }
 
 HRESULT AccessibleObject::get_accRole(VARIANT child, VARIANT *role) {
@@ -333,8 +336,9 @@ HRESULT AccessibleObject::get_accSelection(VARIANT *children) {
     return DISP_E_MEMBERNOTFOUND;
 }
 
-// Exactly what a left click on the element posts, so the pick or command follows
-// the same road, after this call has returned.
+// A cell or button: exactly what a left click on the element posts, so the pick
+// or command follows the same road, after this call has returned. A scheme
+// swatch: its colour copied as Enter on it copies it.
 HRESULT AccessibleObject::accDoDefaultAction(VARIANT child) {
     Target found = targetOf(this, child);
     if (FAILED(found.status))
@@ -344,7 +348,11 @@ HRESULT AccessibleObject::accDoDefaultAction(VARIANT child) {
     MainWindow *owner = root->window;
     if (owner->introSpinner)
         return E_FAIL;
-    postElementClick(*owner, found.node.element);
+    ScreenElement *element = found.node.element;
+    if (element->kind == SchemeSwatch)
+        runCopyCommand(*owner, CMD_COPY_HTML, element->backgroundColor);
+    else
+        postElementClick(*owner, element);
     return S_OK;
 }
 

@@ -1,6 +1,6 @@
 // The main window's client area as screen readers and magnifiers see it: one
 // IAccessible handed out through WM_GETOBJECT, with objects of its own for the
-// palette table, its rows and its cells.
+// palette table, its rows and its cells, and for the confirmation alert.
 #pragma once
 
 #include "platform/win32.h"

@@ -1,6 +1,8 @@
 // Confirmations for screen-reader users: after a pick, a random scheme, a copy
 // or a language switch, a short text in the current language, made from the
-// texts the screen shows, read out through the client area's alert.
+// texts the screen shows, read out through the client area's alert. The alert
+// is named by the text with its colours in their spoken form; its one child
+// holds the text as composed here, which braille shows.
 #pragma once
 
 #include "core/copytext.h"

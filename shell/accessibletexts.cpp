@@ -1,22 +1,25 @@
 // What each accessible node says and where it is: names, values, descriptions,
 // default actions, roles, states and boxes, in the current language.
+#include <algorithm>
 #include <cwchar>
 
 #include "core/commands.h"
 #include "core/copytext.h"
 #include "core/palette.h"
 #include "core/scheme.h"
+#include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/language.h"
 #include "screen/mainwindow.h"
+#include "screen/paint.h"
 #include "screen/palettegrid.h"
 #include "shell/accesschildren.h"
 #include "shell/keyboard.h"
+#include "shell/spokentext.h"
 
 namespace {
 
-// Each scheme swatch with the caption that names it; the tint chips are named by
-// the label of their block.
+// Each scheme swatch with the caption above it that names it.
 struct SwatchLabel {
     ScreenElement *MainWindow::*swatch;
     ScreenElement *MainWindow::*label;
@@ -29,15 +32,30 @@ const SwatchLabel SWATCH_LABELS[] = {
     {&MainWindow::primaryTextSwatch, &MainWindow::primaryTextCaption},
     {&MainWindow::accentSwatch, &MainWindow::accentCaption},
     {&MainWindow::accentLightSwatch, &MainWindow::accentLightCaption},
-    {&MainWindow::tintChip, &MainWindow::tintLabelBlock},
-    {&MainWindow::primaryChip, &MainWindow::tintLabelBlock},
-    {&MainWindow::shadeChip, &MainWindow::tintLabelBlock},
+    {&MainWindow::primaryChip, &MainWindow::primaryHeading},
 };
 
-const ScreenElement *labelOf(const MainWindow &window, const ScreenElement *swatch) {
+// The words of the banner's picture and where it shows them, at 96 DPI; the
+// picture is the same in both languages.
+struct BannerLine {
+    const WCHAR *text;
+    RECT box;
+};
+
+const BannerLine BANNER_LINES[ACCESSIBLE_BANNER_LINES] = {
+    {L"Swatchery", {86, 12, 292, 52}},
+    {L"Colour schemes from a fixed palette", {88, 55, 357, 72}},
+};
+
+// The tint chips on either side of the primary one are named for what they show.
+const WCHAR *swatchCaption(const MainWindow &window, const ScreenElement *swatch) {
+    if (swatch == window.tintChip)
+        return readerText(READER_TINT_CHIP, window.language);
+    if (swatch == window.shadeChip)
+        return readerText(READER_SHADE_CHIP, window.language);
     for (const SwatchLabel &entry : SWATCH_LABELS) {
         if (window.*entry.swatch == swatch)
-            return window.*entry.label;
+            return window.*entry.label ? (window.*entry.label)->text : nullptr;
     }
     return nullptr;
 }
@@ -59,15 +77,28 @@ bool cellName(const MainWindow &window, const ScreenElement *cell, WCHAR *text) 
     return true;
 }
 
-// A scheme swatch by its caption and the colour it shows, "Primary Shade #2196F3",
+// A scheme swatch by its caption and the colour it shows, "Primary Shade # 2, 1, 9, 6, F, 3",
 // so the keyboard's stop on it says what it copies.
 bool swatchName(const MainWindow &window, const ScreenElement *swatch, WCHAR *text) {
-    const ScreenElement *label = labelOf(window, swatch);
-    const WCHAR *caption = label ? label->text : nullptr;
+    const WCHAR *caption = swatchCaption(window, swatch);
     if (!caption || !swatch->text)
         return copyText(caption, text);
-    swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", caption, swatch->text);
+    WCHAR spoken[ACCESSIBLE_TEXT_CAPACITY];
+    speakableText(swatch->text, spoken, ACCESSIBLE_TEXT_CAPACITY);
+    swprintf(text, ACCESSIBLE_TEXT_CAPACITY, L"%ls %ls", caption, spoken);
     return true;
+}
+
+bool spokenCopy(const WCHAR *source, WCHAR *text) {
+    speakableText(source, text, ACCESSIBLE_TEXT_CAPACITY);
+    return text[0] != L'\0';
+}
+
+// The preview's action button shows no words; it is named for what it is.
+bool shownTextName(const MainWindow &window, const ScreenElement *element, WCHAR *text) {
+    if (element->kind == ActionButton)
+        return copyText(readerText(READER_ACTION_BUTTON, window.language), text);
+    return copyText(element->text, text);
 }
 
 // A companion lighter than the row's primary is its light colour, a darker one its dark colour.
@@ -122,6 +153,41 @@ RECT tableBox(const MainWindow &window) {
     return box;
 }
 
+// Where the element's text is drawn: its size, placed in the element's box less
+// its insets as the element's format places it. A picture fills its box.
+RECT shownTextBox(const MainWindow &window, const ScreenElement *element) {
+    if (!element->visible)
+        return RECT{};
+    if (element->kind == ActionButton || !element->text)
+        return element->rect;
+    const TextInsets &insets = element->textInsets;
+    RECT inner = {element->rect.left + scaleForDpi(window, insets.left),
+                  element->rect.top + scaleForDpi(window, insets.top),
+                  element->rect.right - scaleForDpi(window, insets.right),
+                  element->rect.bottom - scaleForDpi(window, insets.bottom)};
+    int measuredWidth = 0, measuredHeight = 0;
+    HDC dc = GetDC(window.hwnd);
+    measureElementText(dc, element, window.dpi, &measuredWidth, &measuredHeight);
+    ReleaseDC(window.hwnd, dc);
+    LONG width = measuredWidth - scaleForDpi(window, insets.left) - scaleForDpi(window, insets.right);
+    LONG height = measuredHeight - scaleForDpi(window, insets.top) - scaleForDpi(window, insets.bottom);
+    LONG left = inner.left;
+    if (element->formatFlags & DT_CENTER)
+        left = (inner.left + inner.right - width) / 2;
+    else if (element->formatFlags & DT_RIGHT)
+        left = inner.right - width;
+    LONG top = element->formatFlags & DT_VCENTER ? (inner.top + inner.bottom - height) / 2 : inner.top;
+    RECT box = {std::max(left, inner.left), std::max(top, inner.top), std::min(left + width, inner.right),
+                std::min(top + height, inner.bottom)};
+    return box.right > box.left && box.bottom > box.top ? box : RECT{};
+}
+
+RECT bannerLineBox(const MainWindow &window, int line) {
+    const RECT &box = BANNER_LINES[line].box;
+    return RECT{scaleForDpi(window, box.left), scaleForDpi(window, box.top), scaleForDpi(window, box.right),
+                scaleForDpi(window, box.bottom)};
+}
+
 // The column headers are not drawn: a line along the table's top edge above their column.
 RECT columnHeaderBox(const MainWindow &window, int column) {
     RECT table = tableBox(window);
@@ -156,7 +222,13 @@ bool accessibleName(const MainWindow &window, const AccessibleNode &node, WCHAR 
         return node.element->kind == SchemeSwatch ? swatchName(window, node.element, text)
                                                   : copyText(node.element->text, text);
     case ACCESSIBLE_ALERT:
+        return spokenCopy(window.announcement, text);
+    case ACCESSIBLE_ALERT_TEXT:
         return copyText(window.announcement, text);
+    case ACCESSIBLE_BANNER_LINE:
+        return copyText(BANNER_LINES[node.column].text, text);
+    case ACCESSIBLE_TEXT:
+        return shownTextName(window, node.element, text);
     default:
         return copyText(nullptr, text);
     }
@@ -166,10 +238,10 @@ bool accessibleValue(const AccessibleNode &node, WCHAR *text) {
     if (node.kind == ACCESSIBLE_CELL) {
         WCHAR html[COLOR_TEXT_CAPACITY];
         formatColorText(CMD_COPY_HTML, node.element->backgroundColor, html);
-        return copyText(html, text);
+        return spokenCopy(html, text);
     }
     if (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == SchemeSwatch)
-        return copyText(node.element->text, text);
+        return spokenCopy(node.element->text, text);
     return copyText(nullptr, text);
 }
 
@@ -179,11 +251,14 @@ bool accessibleDescription(const MainWindow &window, const AccessibleNode &node,
     return copyText(caption ? caption->text : nullptr, text);
 }
 
-bool accessibleDefaultAction(const AccessibleNode &node, WCHAR *text) {
+// A cell is picked, a header button pressed, a scheme swatch copied as Enter copies it.
+bool accessibleDefaultAction(const MainWindow &window, const AccessibleNode &node, WCHAR *text) {
     if (node.kind == ACCESSIBLE_CELL)
-        return copyText(L"Pick", text);
+        return copyText(readerText(READER_PICK_ACTION, window.language), text);
     if (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == Button)
-        return copyText(L"Press", text);
+        return copyText(readerText(READER_PRESS_ACTION, window.language), text);
+    if (node.kind == ACCESSIBLE_ELEMENT && node.element->kind == SchemeSwatch)
+        return copyText(readerText(READER_COPY_ACTION, window.language), text);
     return copyText(nullptr, text);
 }
 
@@ -199,9 +274,14 @@ LONG accessibleRole(const AccessibleNode &node) {
     case ACCESSIBLE_CELL:
         return node.column == SHADE_NAME ? ROLE_SYSTEM_ROWHEADER : ROLE_SYSTEM_CELL;
     case ACCESSIBLE_ELEMENT:
-        return node.element->kind == Button ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_STATICTEXT;
+        return ROLE_SYSTEM_PUSHBUTTON;
     case ACCESSIBLE_ALERT:
         return ROLE_SYSTEM_ALERT;
+    case ACCESSIBLE_TEXT:
+        return node.element->kind == ActionButton ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT;
+    case ACCESSIBLE_ALERT_TEXT:
+    case ACCESSIBLE_BANNER_LINE:
+        return ROLE_SYSTEM_STATICTEXT;
     default:
         return ROLE_SYSTEM_CLIENT;
     }
@@ -212,6 +292,10 @@ LONG accessibleState(const MainWindow &window, const AccessibleNode &node) {
         return STATE_SYSTEM_FOCUSABLE;
     if (node.kind == ACCESSIBLE_HEADER_ROW || node.kind == ACCESSIBLE_COLUMN_HEADER)
         return STATE_SYSTEM_INVISIBLE;
+    if (node.kind == ACCESSIBLE_BANNER_LINE)
+        return STATE_SYSTEM_READONLY;
+    if (node.kind == ACCESSIBLE_TEXT)
+        return STATE_SYSTEM_READONLY | (node.element->visible ? 0 : STATE_SYSTEM_INVISIBLE);
     const ScreenElement *element = node.element;
     if (!element)
         return 0;
@@ -226,8 +310,6 @@ LONG accessibleState(const MainWindow &window, const AccessibleNode &node) {
         state |= STATE_SYSTEM_SELECTED;
     if (element->kind == Button && element->pressed)
         state |= STATE_SYSTEM_PRESSED;
-    if (element->kind == SchemeSwatch)
-        state |= STATE_SYSTEM_READONLY;
     return state;
 }
 
@@ -250,6 +332,10 @@ RECT accessibleBox(const MainWindow &window, const AccessibleNode &node) {
     case ACCESSIBLE_CELL:
     case ACCESSIBLE_ELEMENT:
         return node.element->rect;
+    case ACCESSIBLE_TEXT:
+        return shownTextBox(window, node.element);
+    case ACCESSIBLE_BANNER_LINE:
+        return bannerLineBox(window, node.column);
     default:
         return box;
     }

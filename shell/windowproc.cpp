@@ -237,6 +237,7 @@ void refreshClock(MainWindow &window, bool repaint) {
     if (!clock)
         return;
     setElementText(clock, buffer);
+    notifyTextChanged(window, clock);
     if (repaint)
         repaintElement(window, clock);
 }

@@ -3,7 +3,11 @@
 and an X server of the script's own. Reads the palette as a table (its size,
 cells by position, row and column headers, a cell's own position); finds the
 cell "Blue 400", runs its action and checks the copy button's report; clicks in
-the middle of a cell's extents and checks that it is picked; opens the About
+the middle of a cell's extents and checks that it is picked; runs a scheme
+swatch's action (a button's "click") and reads the confirmation, spoken in its
+description and shown as it is in its label's text; finds the preview's
+texts, the headings, the clock and the banner's subtitle by their extents, as
+mouse review does; opens the About
 box and reads it as a dialog described by its text, with links to their
 real addresses; runs the
 "简体中文" button's action and checks that the names turn Chinese; moves the
@@ -13,6 +17,7 @@ event on the right cell each time.
 Usage: access_e2e.py PROGRAM. Runs with Debian's /usr/bin/python3, which has
 pyatspi; starts its own Xvfb (xvfb-run) and D-Bus session (dbus-run-session)."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -67,8 +72,10 @@ def find_named(root, name):
 
 
 def value_of(node):
-    """A cell's colour: its description starts with it, before the scheme colour it gives."""
-    return node.description.split(", ")[0]
+    """A cell's colour as written: its description starts with it, spelled for
+    speech ("# 2, 1, 9, 6, F, 3"), before the scheme colour it gives."""
+    spelled = re.match(r"# ((?:[0-9A-F], ){5}[0-9A-F])", node.description)
+    return "#" + spelled.group(1).replace(", ", "") if spelled else None
 
 
 def run_action(node):
@@ -137,6 +144,75 @@ def check_extents(app):
         fail(f"a click at {centre}, the middle of Blue 500's extents, did not pick it")
 
 
+def find_role(root, role, name=None):
+    import pyatspi
+    return pyatspi.findDescendant(
+        root, lambda node: node is not None and node.getRole() == role and (name is None or node.name.startswith(name)))
+
+
+def check_swatch_button(app):
+    """The Accent Light swatch is a button named by its caption and colour; its
+    action copies the colour, and the notification says it with the colour
+    spelled while its label shows it as copied."""
+    import pyatspi
+    swatch = find_role(app, pyatspi.ROLE_PUSH_BUTTON, "Accent Light")
+    if swatch is None or swatch.name != "Accent Light # 8, 4, F, F, F, F":
+        fail(f"the Accent Light swatch is {swatch and swatch.name!r}")
+    action = swatch.queryAction()
+    if (action.nActions, action.getName(0), action.getLocalizedName(0)) != (1, "click", "Copy"):
+        fail(f"the swatch's actions: {action.nActions}, {action.getName(0)!r}, {action.getLocalizedName(0)!r}")
+    run_action(swatch)
+    if wait_for(lambda: xsession.clipboard(), 5.0) != b"#84FFFF":
+        fail(f"the swatch's action copied {xsession.clipboard()!r}")
+    alert = find_role(app, pyatspi.ROLE_NOTIFICATION)
+    if alert is None or alert.name or alert.description != "Copied # 8, 4, F, F, F, F" or alert.childCount != 1:
+        fail(f"the notification is {alert and (alert.name, alert.description, alert.childCount)!r}")
+    label = alert[0]
+    text = label.queryText()
+    if label.getRole() != pyatspi.ROLE_LABEL or label.name or text.getText(0, text.characterCount) != "Copied #84FFFF":
+        fail(f"the notification's label is {label.getRole()}, {label.name!r}, {text.getText(0, -1)!r}")
+
+
+def at_point(app, x, y):
+    """The deepest object at a screen point, found as Orca's mouse review finds it."""
+    import pyatspi
+    found = None
+    for frame in app:
+        if frame.queryComponent().contains(x, y, pyatspi.DESKTOP_COORDS):
+            found = frame
+    while found is not None:
+        deeper = found.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        if deeper is None or deeper == found:
+            return found
+        found = deeper
+    return None
+
+
+def check_shown_texts(app):
+    """What the screen shows and takes no input is read-only, never a Tab stop,
+    and found at the middle of its extents."""
+    import pyatspi
+    texts = [(pyatspi.ROLE_LABEL, name) for name in (
+        "Colour schemes from a fixed palette", "Preview", "Title", "Description", "Primary", "Accent",
+        "Tint & Shades")] + [(pyatspi.ROLE_IMAGE, "Action Button")]
+    clock = pyatspi.findDescendant(
+        app, lambda node: node is not None and re.fullmatch(r"\d\d:\d\d", node.name or "") is not None)
+    if clock is None:
+        fail("no clock in the accessibility tree")
+    texts.append((pyatspi.ROLE_LABEL, clock.name))
+    for role, name in texts:
+        node = find_role(app, role, name)
+        if node is None or node.name != name:
+            fail(f"no {role} named {name!r}")
+        states = node.getState()
+        if states.contains(pyatspi.STATE_FOCUSABLE) or not states.contains(pyatspi.STATE_READ_ONLY):
+            fail(f"{name!r} is focusable or not read-only")
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        hit = at_point(app, box.x + box.width // 2, box.y + box.height // 2)
+        if box.width <= 0 or hit is None or hit.name != name:
+            fail(f"at the middle of {name!r} ({box.x}, {box.y}, {box.width}, {box.height}) is {hit and hit.name!r}")
+
+
 def check_about(app, program, window):
     import pyatspi
     xsession.press(window, "alt+slash", focus="windowfocus")
@@ -172,8 +248,11 @@ def check_language(app):
     if button is None:
         fail("no button named 简体中文")
     run_action(button)
-    if not wait_for(lambda: find_named(app, "蓝色 400"), 5.0):
+    cell = wait_for(lambda: find_named(app, "蓝色 400"), 5.0)
+    if not cell:
         fail("the cell names did not turn Chinese")
+    if cell.queryAction().getLocalizedName(0) != "选取":
+        fail(f"the cell's action is called {cell.queryAction().getLocalizedName(0)!r} in Chinese")
 
 
 def wait_for_focus_event(seen, name):
@@ -215,6 +294,8 @@ def main():
         check_table(app)
         check_pick_and_report(app)
         check_extents(app)
+        check_swatch_button(app)
+        check_shown_texts(app)
         check_about(app, program, window)
         check_language(app)
         check_focus_events(app, window)

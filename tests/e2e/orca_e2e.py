@@ -15,8 +15,12 @@ that moves in the grid must make Orca name the new cell and its colour and
 nothing else, and no step may read a row in full.
 
 Orca writes each utterance as a "SPEECH OUTPUT: '...'" line of its debug
-output, which the script reads through a terminal (so that the lines come as
-they are written); Orca has no speech server here and needs none.
+output, and what its braille display shows as a "BRAILLE LINE:  '...'" line,
+which the script reads through a terminal (so that the lines come as they are
+written); Orca has no speech server here and needs none. The steps write
+colours as they are shown; Orca must say them as a voice reads them, each hex
+digit a clause of its own ("# 2, 1, 9, 6, F, 3") and number lists as separate
+numbers, and braille must show them as they are.
 
 Usage: orca_e2e.py PROGRAM. Runs with Debian's /usr/bin/python3 (gi lives
 there). Everything it starts is stopped again by its process group, and its
@@ -38,7 +42,8 @@ from xsession import fail, wait_for  # noqa: E402
 
 # How long Orca may take to say what a key makes it say, on a loaded machine.
 SPEECH_WAIT = 20.0
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?\s*$")
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*\}\]?)?\s*$")
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
 PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
 # An utterance that names a cell: its hue, then its shade caption.
 CELL_UTTERANCE = re.compile(r"\S (?:50|[1-9]00|A[1247]00)\.?$")
@@ -77,6 +82,7 @@ class Session:
                         # No speech server is started: Orca only logs what it would say.
                         SPEECHD_CMD="/bin/false")
         self.speech = []
+        self.braille = []
         self.log = os.path.join(self.root, "orca.log")
 
     def start(self, args, **options):
@@ -210,6 +216,9 @@ def start_orca(session):
                     match = SPEECH_LINE.search(text)
                     if match:
                         session.speech.append(match.group(1))
+                    match = BRAILLE_LINE.search(text)
+                    if match:
+                        session.braille.append(match.group(1))
 
     threading.Thread(target=read, daemon=True).start()
     if not started.wait(60.0):
@@ -244,6 +253,12 @@ class Step:
         self.then = then
 
 
+def spoken(phrase):
+    """A phrase as Orca must say it: "#2196F3" as "# 2, 1, 9, 6, F, 3", "33,150,243" as "33, 150, 243"."""
+    phrase = re.sub(r"#([0-9A-F]+)", lambda hex: "# " + ", ".join(hex.group(1)), phrase)
+    return re.sub(r"(?<=\d),(?=\d)", ", ", phrase)
+
+
 class Listener:
     """Keys to the focused window, and what Orca says after each."""
 
@@ -256,6 +271,8 @@ class Listener:
         """Waits until Orca has said the phrases, in this order, since the last
         step; each phrase is part of one utterance. No step may name two cells:
         that is a row read in full."""
+        phrases = [spoken(phrase) for phrase in phrases]
+
         def said():
             lines = self.session.speech[self.heard:]
             position = 0
@@ -282,6 +299,24 @@ class Listener:
         xsession.tool("xdotool", "key", "--clearmodifiers", *keys.split())
         if phrases:
             self.expect(keys, *phrases, alone=alone)
+
+    def key_until(self, keys, tries, *heard):
+        """Presses the keys until Orca says one of the texts heard, at most tries times."""
+        for _ in range(tries):
+            start = len(self.session.speech)
+            xsession.tool("xdotool", "key", "--clearmodifiers", *keys.split())
+            wait_for(lambda: len(self.session.speech) > start, SPEECH_WAIT, 0.1, self.program)
+            time.sleep(0.5)
+            lines = self.session.speech[start:]
+            if any(text in line for line in lines for text in heard):
+                self.heard = len(self.session.speech)
+                return
+        fail(f"{keys} {tries} times: Orca did not say any of {list(heard)}; it said {self.session.speech[self.heard:]}")
+
+    def braille(self, what, shown):
+        """Waits until Orca's braille display has shown the text exactly as it is."""
+        if not wait_for(lambda: any(shown in line for line in self.session.braille), SPEECH_WAIT, 0.1, self.program):
+            fail(f"{what}: braille did not show {shown!r}; it showed {self.session.braille[-5:]}")
 
     def key_after_intro(self, keys, *phrases):
         """The intro ignores keys, and a loaded machine stretches it: a key that
@@ -325,14 +360,14 @@ def in_grid(keys, hue, shade, color):
 # by keys from Red 50, where the program starts.
 TASK = ([in_grid("Down", hue, "50", color) for hue, color in TASK_DOWN_TO_TEAL]
         + [in_grid("Right", "Teal", shade, color) for shade, color in TASK_ALONG_TEAL]
-        + [Step("Return", "notification Primary Shade Teal 700 #00796B")]
+        + [Step("Return", "notification", "Primary Shade Teal 700 #00796B")]
         + [in_grid("Down", hue, "700", color) for hue, color in TASK_DOWN_TO_AMBER]
         + [in_grid("End", "Amber", "A700", "#FFAB00"), in_grid("Left", "Amber", "A400", "#FFC400"),
            in_grid("Left", "Amber", "A200", "#FFD740"),
-           Step("Return", "notification Accent Shade Amber A200 #FFD740"),
+           Step("Return", "notification", "Accent Shade Amber A200 #FFD740"),
            Step("Tab", "Primary Shade #00796B"), Step("Tab", "Random Color push button"),
            Step("Tab", "Copy Color push button"),
-           Step("Return", "notification Copied Primary Shade #00796B",
+           Step("Return", "notification", "Copied Primary Shade #00796B",
                 then=clipboard_holds(b"Primary Shade:#00796B,", b"Accent Shade:#FFD740,"))])
 
 
@@ -360,9 +395,9 @@ def steps_after_the_task(opened):
         in_grid("Right", "Blue", shade, color) for shade, color in BLUE_SHADES
     ] + [
         Step("KP_Enter", "Blue 500", "column 7 of 15 row 6 of 19"),
-        Step("Return", "notification Primary Shade Blue 500 #2196F3"),
+        Step("Return", "notification", "Primary Shade Blue 500 #2196F3"),
         Step("shift+F10", "Blue 500 #2196F3 menu", "Copy For HTML"),
-        Step("Return", "notification Copied #2196F3", "Blue 500", then=clipboard_holds(b"#2196F3")),
+        Step("Return", "notification", "Copied #2196F3", "Blue 500", then=clipboard_holds(b"#2196F3")),
         Step("Menu", "Copy For HTML"),
         Step("Escape", "Blue 500"),
         Step("alt+slash", "About dialog Swatchery V1.0", "confirm push button"),
@@ -372,20 +407,35 @@ def steps_after_the_task(opened):
         # After the grid, the scheme swatches: each says its caption and colour, Enter copies it.
         Step("Tab", "Primary Shade #2196F3"),
         Step("Down", "Primary Light #90CAF9"),
-        Step("Return", "notification Copied #90CAF9"),
+        Step("Return", "notification", "Copied #90CAF9"),
         Step("Tab", "Random Color push button"),
-        Step("Return", "notification Primary Shade"),
+        Step("Return", "notification", "Primary Shade"),
         Step("Tab", "Copy Color push button"),
-        Step("Return", "notification Copied Primary Shade"),
+        Step("Return", "notification", "Copied Primary Shade"),
         Step("Tab", "简体中文 push button"),
-        Step("Return", "notification 简体中文"),
+        Step("Return", "notification", "简体中文"),
         Step("Tab", "English push button"),
         Step("Tab", "关于 push button"),
         Step("Tab", "色板", "蓝色 500"),
         Step("KP_Enter", "蓝色 500", "column 7 of 15 row 6 of 19"),
         Step("shift+F10", "蓝色 500 #2196F3 menu", "复制HTML格式"),
-        Step("Return", "notification 已复制 #2196F3", "蓝色 500"),
+        Step("Return", "notification", "已复制 #2196F3", "蓝色 500"),
     ]
+
+
+def use_swatch_button_braille_and_review(listen):
+    """A pick reaches braille as it is shown; a swatch is a button whose copy
+    menu names its colour once; flat review reaches the preview's clock."""
+    listen.key("Return", "notification", "主要深色 蓝色 500 #2196F3")
+    listen.braille("a pick", "主要深色 蓝色 500 #2196F3")
+    listen.key("Tab", "主要浅色 #90CAF9 push button")
+    listen.key("shift+F10", "主要浅色 #90CAF9 menu", "复制HTML格式")
+    listen.key("Escape", "主要浅色 #90CAF9")
+    clock = time.strftime("%H:%M")
+    listen.key("Insert+KP_Home", "Swatchery")
+    listen.key_until("KP_Page_Up", 6, clock, time.strftime("%H:%M"))
+    # Leaving flat review lets Orca answer the last key's events before the program ends.
+    listen.key("KP_Subtract", "Leaving flat review")
 
 
 def main():
@@ -408,6 +458,7 @@ def main():
         print(f"Teal 700, Amber A200 and the report by keys: {len(TASK)} keys, "
               f"{len(session.speech) - before} utterances")
         listen.run(steps_after_the_task(opened))
+        use_swatch_button_braille_and_review(listen)
         program.terminate()
         code = xsession.ended(program, 10)
         if code != 0:

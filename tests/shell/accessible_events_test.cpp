@@ -1,5 +1,6 @@
 // What screen readers are told as the program is used: the confirmation alert
-// after each command, in the current language; the focus event that gives the
+// after each command, in the current language, named with its colours spoken
+// and holding the text as composed for braille; the focus event that gives the
 // focused element back after the intro, an activation, a menu or the About box;
 // and the copy menu that the keyboard opens on its first entry.
 #include <functional>
@@ -23,6 +24,13 @@ protected:
         offscreenSetMenuChoice(choice);
         key(VK_F10, 0, true);
     }
+    // The confirmation as composed: the name of the alert's one child.
+    std::wstring shownConfirmation() {
+        Held alert = child(client, ALERT_ID);
+        EXPECT_EQ(childCount(alert), 1);
+        EXPECT_EQ(role(alert, 1), ROLE_SYSTEM_STATICTEXT);
+        return name(alert, 1);
+    }
 };
 
 // The start scheme is Blue 500 with Cyan A200; the cases run in turn.
@@ -30,57 +38,62 @@ TEST_F(AccessibleEventsTest, everyCommandIsConfirmedThroughTheAlert) {
     const struct {
         const char *what;
         std::function<void()> act;
-        const WCHAR *expected;
+        const WCHAR *shown;
+        const WCHAR *spoken;
     } confirmations[] = {
         {"Copy Color", [&] { command(CMD_COPY_ALL); },
          L"Copied Primary Shade #2196F3, Primary Light #BBDEFB, Primary Dark #1976D2, Primary Text #FFFFFF, "
-         L"Accent Shade #18FFFF, Accent Light #84FFFF"},
+         L"Accent Shade #18FFFF, Accent Light #84FFFF",
+         L"Copied Primary Shade # 2, 1, 9, 6, F, 3, Primary Light # B, B, D, E, F, B, Primary Dark # 1, 9, 7, 6, D, 2, "
+         L"Primary Text # F, F, F, F, F, F, Accent Shade # 1, 8, F, F, F, F, Accent Light # 8, 4, F, F, F, F"},
         {"Enter on a scheme swatch",
          [&] {
              moveKeyboardFocus(mainWindow, mainWindow.accentSwatch);
              key(VK_RETURN, L'\r');
          },
-         L"Copied #18FFFF"},
-        {"a click on a shade", [&] { click(INDIGO_700_POINT); }, L"Primary Shade Indigo 700 #303F9F"},
+         L"Copied #18FFFF", L"Copied # 1, 8, F, F, F, F"},
+        {"a click on a shade", [&] { click(INDIGO_700_POINT); }, L"Primary Shade Indigo 700 #303F9F",
+         L"Primary Shade Indigo 700 # 3, 0, 3, F, 9, F"},
         {"Enter on an accent",
          [&] {
              focusCell(BLUE_ROW, SHADE_A200);
              key(VK_RETURN, L'\r');
          },
-         L"Accent Shade Blue A200 #448AFF"},
+         L"Accent Shade Blue A200 #448AFF", L"Accent Shade Blue A200 # 4, 4, 8, A, F, F"},
         {"a copy-menu entry",
          [&] {
              focusCell(BLUE_ROW, SHADE_500);
              copyFromMenu(CMD_COPY_RGB);
          },
-         L"Copied 33,150,243"},
-        {"the Chinese button", [&] { command(CMD_LANG_CHINESE); }, L"简体中文"},
+         L"Copied 33,150,243", L"Copied 33, 150, 243"},
+        {"the Chinese button", [&] { command(CMD_LANG_CHINESE); }, L"简体中文", L"简体中文"},
         {"a copy in Chinese",
          [&] {
              command(CMD_LANG_CHINESE);
              focusCell(BLUE_ROW, SHADE_500);
              copyFromMenu(CMD_COPY_HTML);
          },
-         L"已复制 #2196F3"},
+         L"已复制 #2196F3", L"已复制 # 2, 1, 9, 6, F, 3"},
         {"a pick in Chinese",
          [&] {
              command(CMD_LANG_CHINESE);
              click(INDIGO_700_POINT);
          },
-         L"主要深色 靛蓝 700 #303F9F"},
+         L"主要深色 靛蓝 700 #303F9F", L"主要深色 靛蓝 700 # 3, 0, 3, F, 9, F"},
         {"the English button after Chinese",
          [&] {
              command(CMD_LANG_CHINESE);
              command(CMD_LANG_ENGLISH);
          },
-         L"English"},
+         L"English", L"English"},
     };
     for (const auto &entry : confirmations) {
         SCOPED_TRACE(entry.what);
         command(CMD_LANG_ENGLISH);
         offscreenClearWinEvents();
         entry.act();
-        EXPECT_EQ(name(client, ALERT_ID), entry.expected);
+        EXPECT_EQ(name(client, ALERT_ID), entry.spoken);
+        EXPECT_EQ(shownConfirmation(), entry.shown);
         std::vector<LONG> alerts = eventChildren(EVENT_SYSTEM_ALERT);
         ASSERT_FALSE(alerts.empty());
         EXPECT_EQ(alerts.back(), ALERT_ID);
@@ -91,7 +104,7 @@ TEST_F(AccessibleEventsTest, everyCommandIsConfirmedThroughTheAlert) {
 // A hue name or "Random Color" picks both colours; both are confirmed.
 TEST_F(AccessibleEventsTest, aRandomSchemeConfirmsItsPrimaryAndAccent) {
     command(CMD_RANDOM);
-    std::wstring said = name(client, ALERT_ID);
+    std::wstring said = shownConfirmation();
     WCHAR primary[16], accent[16];
     swprintf(primary, 16, L" #%02X%02X%02X", GetRValue(mainWindow.scheme.primary), GetGValue(mainWindow.scheme.primary),
              GetBValue(mainWindow.scheme.primary));
@@ -110,6 +123,7 @@ TEST_F(AccessibleEventsTest, nothingCopiedNothingConfirmed) {
     offscreenHoldClipboard(false);
     EXPECT_TRUE(eventChildren(EVENT_SYSTEM_ALERT).empty());
     EXPECT_EQ(name(client, ALERT_ID), L"");
+    EXPECT_EQ(shownConfirmation(), L"");
 }
 
 // Whatever took the focus away, the focused element gets it back.

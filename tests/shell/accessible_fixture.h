@@ -15,7 +15,11 @@ const LONG TABLE_ID = 6;
 const LONG FIRST_SWATCH_ID = 7;
 const LONG SCHEME_SWATCHES = 9;
 const LONG ALERT_ID = 16;
-const LONG CLIENT_CHILDREN = 16;
+// The banner's title and subtitle, then the texts of elements that take no input.
+const LONG FIRST_BANNER_ID = 17;
+const LONG FIRST_TEXT_ID = 19;
+const LONG SHOWN_TEXTS = 9;
+const LONG CLIENT_CHILDREN = 27;
 
 inline VARIANT childVariant(LONG id) {
     VARIANT child;
@@ -109,6 +113,9 @@ protected:
         EXPECT_EQ((object.object->*read)(childVariant(id), &result), S_OK);
         EXPECT_EQ(result.vt, VT_I4);
         return result.lVal;
+    }
+    static std::wstring defaultAction(const Held &object, LONG id = CHILDID_SELF) {
+        return readText([&](BSTR *text) { return object->get_accDefaultAction(childVariant(id), text); });
     }
     static LONG role(const Held &object, LONG id = CHILDID_SELF) { return numberOf(object, &IAccessible::get_accRole, id); }
     static LONG state(const Held &object, LONG id = CHILDID_SELF) { return numberOf(object, &IAccessible::get_accState, id); }

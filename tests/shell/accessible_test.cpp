@@ -1,7 +1,8 @@
 // The client area's accessible tree as a screen reader walks it: the children
-// of the client area, the palette as a table of rows and cells, their names,
-// values and roles in both languages, places, hit testing, navigation, focus,
-// and objects that outlive the window.
+// of the client area, the palette as a table of rows and cells, the scheme
+// swatches as buttons, the texts the screen shows, their names, values, roles
+// and actions in both languages, places, hit testing, navigation, focus, and
+// objects that outlive the window.
 #include <cstring>
 
 #include "core/commands.h"
@@ -10,18 +11,22 @@
 
 namespace {
 
-TEST_F(AccessibleTest, clientAreaHoldsButtonsTheTableSwatchesAndTheAlert) {
+// The preview's action button is the one picture among the texts.
+const LONG ACTION_BUTTON_ID = FIRST_TEXT_ID + 5;
+
+TEST_F(AccessibleTest, clientAreaHoldsButtonsTheTableSwatchesTheAlertAndTheShownTexts) {
     EXPECT_EQ(childCount(client), CLIENT_CHILDREN);
     for (LONG id = 1; id <= CLIENT_CHILDREN; ++id) {
         SCOPED_TRACE(id);
-        LONG expected = id <= HEADER_BUTTONS ? ROLE_SYSTEM_PUSHBUTTON
-                        : id == TABLE_ID     ? ROLE_SYSTEM_TABLE
-                        : id == ALERT_ID     ? ROLE_SYSTEM_ALERT
-                                             : ROLE_SYSTEM_STATICTEXT;
+        LONG expected = id < TABLE_ID || (id > TABLE_ID && id < ALERT_ID) ? ROLE_SYSTEM_PUSHBUTTON
+                        : id == TABLE_ID                                  ? ROLE_SYSTEM_TABLE
+                        : id == ALERT_ID                                  ? ROLE_SYSTEM_ALERT
+                        : id == ACTION_BUTTON_ID                          ? ROLE_SYSTEM_GRAPHIC
+                                                                          : ROLE_SYSTEM_STATICTEXT;
         EXPECT_EQ(role(client, id), expected);
-        EXPECT_EQ(static_cast<bool>(child(client, id)), id == TABLE_ID) << "only the table is an object of its own";
+        EXPECT_EQ(static_cast<bool>(child(client, id)), id == TABLE_ID || id == ALERT_ID)
+            << "only the table and the alert are objects of their own";
     }
-    EXPECT_EQ(name(client, FIRST_SWATCH_ID + SCHEME_SWATCHES - 1), L"Tint & Shades #ABD6FA");
     EXPECT_EQ(name(client, ALERT_ID), L"") << "nothing confirmed yet";
     IDispatch *none = nullptr;
     EXPECT_EQ(client->get_accChild(childVariant(CLIENT_CHILDREN + 1), &none), E_INVALIDARG);
@@ -67,12 +72,13 @@ struct CellCase {
     const WCHAR *value;
 };
 
+// The value is the colour in its spoken form (shell/spokentext.h).
 const CellCase CELL_CASES[] = {
-    {0, SHADE_NAME, L"Red", L"红色", L"#F44336"},
-    {BLUE_ROW, SHADE_400, L"Blue 400", L"蓝色 400", L"#42A5F5"},
-    {BLUE_ROW, SHADE_500, L"Blue 500", L"蓝色 500", L"#2196F3"},
-    {BLUE_ROW, SHADE_A700, L"Blue A700", L"蓝色 A700", L"#2962FF"},
-    {BLUE_GREY_ROW, SHADE_900, L"Blue Grey 900", L"蓝灰 900", L"#263238"},
+    {0, SHADE_NAME, L"Red", L"红色", L"# F, 4, 4, 3, 3, 6"},
+    {BLUE_ROW, SHADE_400, L"Blue 400", L"蓝色 400", L"# 4, 2, A, 5, F, 5"},
+    {BLUE_ROW, SHADE_500, L"Blue 500", L"蓝色 500", L"# 2, 1, 9, 6, F, 3"},
+    {BLUE_ROW, SHADE_A700, L"Blue A700", L"蓝色 A700", L"# 2, 9, 6, 2, F, F"},
+    {BLUE_GREY_ROW, SHADE_900, L"Blue Grey 900", L"蓝灰 900", L"# 2, 6, 3, 2, 3, 8"},
 };
 
 // A cell reached down the tree and the same cell named by its event id on the
@@ -94,9 +100,140 @@ TEST_F(AccessibleTest, cellsSayTheirNameAndColourInBothLanguages) {
     EXPECT_EQ(name(client, TABLE_ID), L"色板");
     std::vector<LONG> renamed = eventChildren(EVENT_OBJECT_NAMECHANGE);
     EXPECT_NE(std::find(renamed.begin(), renamed.end(), TABLE_ID), renamed.end()) << "clients hear the table renamed";
-    EXPECT_EQ(name(client, FIRST_SWATCH_ID), L"主要深色 #2196F3");
-    EXPECT_EQ(value(client, FIRST_SWATCH_ID), L"#2196F3");
     EXPECT_EQ(name(client), L"绚格工具");
+}
+
+struct SwatchCase {
+    const WCHAR *english;
+    const WCHAR *chinese;
+    const WCHAR *color;
+};
+
+// The start scheme's swatches, then the tint chips: the tint, the primary, the shade.
+const SwatchCase SWATCH_CASES[SCHEME_SWATCHES] = {
+    {L"Primary Shade", L"主要深色", L"# 2, 1, 9, 6, F, 3"}, {L"Primary Light", L"主要浅色", L"# B, B, D, E, F, B"},
+    {L"Primary Dark", L"主要强调", L"# 1, 9, 7, 6, D, 2"},  {L"Primary Text", L"主要文本", L"# F, F, F, F, F, F"},
+    {L"Accent Shade", L"重点深色", L"# 1, 8, F, F, F, F"},  {L"Accent Light", L"重点浅色", L"# 8, 4, F, F, F, F"},
+    {L"Tint", L"浅色调", L"# A, 6, D, 5, F, A"},            {L"Primary", L"主要颜色", L"# 2, 1, 9, 6, F, 3"},
+    {L"Shade", L"深色调", L"# A, B, D, 6, F, A"},
+};
+
+// Each swatch says what Enter on it copies: its caption and its colour, the
+// colour once more as its value, and an action that copies.
+TEST_F(AccessibleTest, schemeSwatchesAreButtonsNamedByCaptionAndColour) {
+    for (int language : {CMD_LANG_ENGLISH, CMD_LANG_CHINESE}) {
+        command(language);
+        bool chinese = language == CMD_LANG_CHINESE;
+        for (LONG i = 0; i < SCHEME_SWATCHES; ++i) {
+            const SwatchCase &entry = SWATCH_CASES[i];
+            SCOPED_TRACE(entry.english);
+            LONG id = FIRST_SWATCH_ID + i;
+            EXPECT_EQ(name(client, id), std::wstring(chinese ? entry.chinese : entry.english) + L" " + entry.color);
+            EXPECT_EQ(value(client, id), entry.color);
+            EXPECT_EQ(role(client, id), ROLE_SYSTEM_PUSHBUTTON);
+            EXPECT_EQ(defaultAction(client, id), chinese ? L"复制" : L"Copy");
+            EXPECT_NE(state(client, id) & STATE_SYSTEM_FOCUSABLE, 0);
+        }
+    }
+}
+
+// As Enter on the swatch: the colour is copied and confirmed, and the focus stays where it was.
+TEST_F(AccessibleTest, aSwatchsActionCopiesItsColour) {
+    const LONG accentLight = FIRST_SWATCH_ID + 5;
+    ScreenElement *focused = keyboardFocusElement(mainWindow);
+    ASSERT_EQ(client->accDoDefaultAction(childVariant(accentLight)), S_OK);
+    offscreenRunUntilIdle();
+    std::wstring pasted;
+    ASSERT_TRUE(offscreenPastedText(&pasted));
+    EXPECT_EQ(pasted, L"#84FFFF");
+    EXPECT_EQ(name(client, ALERT_ID), L"Copied # 8, 4, F, F, F, F");
+    EXPECT_EQ(keyboardFocusElement(mainWindow), focused);
+}
+
+struct ShownTextCase {
+    LONG id;
+    const WCHAR *english;
+    const WCHAR *chinese;
+};
+
+// The banner's picture shows English words in either language.
+const ShownTextCase SHOWN_TEXT_CASES[] = {
+    {FIRST_BANNER_ID, L"Swatchery", L"Swatchery"},
+    {FIRST_BANNER_ID + 1, L"Colour schemes from a fixed palette", L"Colour schemes from a fixed palette"},
+    {FIRST_TEXT_ID + 1, L"Preview", L"预览"},
+    {FIRST_TEXT_ID + 2, L"Title", L"标题"},
+    {FIRST_TEXT_ID + 3, L"Swatchery", L"绚格"},
+    {FIRST_TEXT_ID + 4, L"Description", L"描述"},
+    {ACTION_BUTTON_ID, L"Action Button", L"操作按钮"},
+    {FIRST_TEXT_ID + 6, L"Primary", L"主要颜色"},
+    {FIRST_TEXT_ID + 7, L"Accent", L"重点颜色"},
+    {FIRST_TEXT_ID + 8, L"Tint & Shades", L"Tint & Shades"},
+};
+
+// What the screen shows without taking input is there to be read: by its
+// words, read-only, never a Tab stop, with the box its words take, so a point
+// on the words finds them.
+TEST_F(AccessibleTest, theShownTextsAreReadOnlyAndFoundWhereTheyShow) {
+    for (int language : {CMD_LANG_ENGLISH, CMD_LANG_CHINESE}) {
+        command(language);
+        UpdateWindow(hwnd);
+        for (const ShownTextCase &entry : SHOWN_TEXT_CASES) {
+            SCOPED_TRACE(entry.english);
+            EXPECT_EQ(name(client, entry.id), language == CMD_LANG_CHINESE ? entry.chinese : entry.english);
+            EXPECT_EQ(state(client, entry.id), STATE_SYSTEM_READONLY);
+            EXPECT_EQ(defaultAction(client, entry.id), L"");
+            EXPECT_EQ(client->accDoDefaultAction(childVariant(entry.id)), DISP_E_MEMBERNOTFOUND);
+            long left = 0, top = 0, width = 0, height = 0;
+            ASSERT_EQ(client->accLocation(&left, &top, &width, &height, childVariant(entry.id)), S_OK);
+            EXPECT_GT(width, 0);
+            EXPECT_GT(height, 0);
+            VARIANT hit;
+            ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+            EXPECT_EQ(hit.vt, VT_I4);
+            EXPECT_EQ(hit.lVal, entry.id);
+        }
+    }
+}
+
+// The clock's box is its digits, inside its element; the title bar's text stops
+// well before it; the banner's subtitle scales with the window's DPI.
+TEST_F(AccessibleTest, textBoxesHoldTheirWordsOnly) {
+    const LONG clock = FIRST_TEXT_ID;
+    // Left, top, right, bottom in client coordinates.
+    auto box = [&](LONG id) {
+        long left = 0, top = 0, width = 0, height = 0;
+        client->accLocation(&left, &top, &width, &height, childVariant(id));
+        POINT corner = {static_cast<LONG>(left), static_cast<LONG>(top)};
+        ScreenToClient(hwnd, &corner);
+        return std::vector<long>{corner.x, corner.y, corner.x + width, corner.y + height};
+    };
+    EXPECT_EQ(name(client, clock), mainWindow.previewClock->text);
+    std::vector<long> digits = box(clock);
+    const RECT &clockElement = mainWindow.previewClock->rect;
+    EXPECT_GE(digits[0], clockElement.left);
+    EXPECT_LE(digits[2], clockElement.right);
+    EXPECT_LT(digits[2] - digits[0], clockElement.right - clockElement.left);
+    EXPECT_LT(box(FIRST_TEXT_ID + 1)[2], digits[0]);
+    EXPECT_EQ(box(FIRST_BANNER_ID + 1), (std::vector<long>{88, 55, 357, 72}));
+
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), 0);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(box(FIRST_BANNER_ID + 1), (std::vector<long>{176, 110, 714, 144}));
+}
+
+// The clock keeps clients' copies of its name fresh; a new minute is no confirmation.
+TEST_F(AccessibleTest, aNewMinuteRenamesTheClockQuietly) {
+    SYSTEMTIME time = {2024, 3, 5, 15, 14, 3, 0, 0};
+    offscreenSetLocalTime(time);
+    runUntil(offscreenClock() + 100);
+    EXPECT_EQ(name(client, FIRST_TEXT_ID), L"14:03");
+    offscreenClearWinEvents();
+    time.wMinute = 4;
+    offscreenSetLocalTime(time);
+    runUntil(offscreenClock() + 100);
+    EXPECT_EQ(name(client, FIRST_TEXT_ID), L"14:04");
+    EXPECT_EQ(eventChildren(EVENT_OBJECT_NAMECHANGE), std::vector<LONG>{FIRST_TEXT_ID});
+    EXPECT_TRUE(eventChildren(EVENT_SYSTEM_ALERT).empty());
 }
 
 // Events name a cell by its event id: the client area must hand out the very
@@ -156,18 +293,19 @@ TEST_F(AccessibleTest, defaultActionPicksExactlyAsAClick) {
     click(INDIGO_500_POINT);
 
     Held indigo700 = cell(INDIGO_ROW, SHADE_500 + 2);
-    EXPECT_EQ(readText([&](BSTR *text) { return indigo700->get_accDefaultAction(childVariant(CHILDID_SELF), text); }),
-              L"Pick");
+    EXPECT_EQ(defaultAction(indigo700), L"Pick");
     ASSERT_EQ(indigo700->accDoDefaultAction(childVariant(CHILDID_SELF)), S_OK);
     offscreenRunUntilIdle();
     EXPECT_EQ(memcmp(&mainWindow.scheme, &clicked, sizeof(clicked)), 0);
     for (int shade = 0; shade < PALETTE_ROW_CELLS; ++shade)
         EXPECT_EQ(swatch(INDIGO_ROW, shade)->selectionMark, clickedMarks[shade]) << shade;
 
+    EXPECT_EQ(defaultAction(client, 3), L"Press");
     ASSERT_EQ(client->accDoDefaultAction(childVariant(3)), S_OK);
     offscreenRunUntilIdle();
     EXPECT_EQ(mainWindow.language, CMD_LANG_CHINESE);
-    EXPECT_EQ(client->accDoDefaultAction(childVariant(FIRST_SWATCH_ID)), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(defaultAction(indigo700), L"选取");
+    EXPECT_EQ(defaultAction(client, 3), L"按下");
     EXPECT_EQ(client->accDoDefaultAction(childVariant(TABLE_ID)), DISP_E_MEMBERNOTFOUND);
 }
 

@@ -258,7 +258,7 @@ TEST_F(KeyboardTest, aSchemeSwatchTakingTheFocusTellsAssistiveTechnologyItsCapti
     EXPECT_EQ(focused, (std::vector<LONG>{firstSwatchId, firstSwatchId + 6}));
     WCHAR name[ACCESSIBLE_TEXT_CAPACITY];
     ASSERT_TRUE(accessibleName(mainWindow, accessibleChild(mainWindow, clientNode(), focused.back()), name));
-    EXPECT_STREQ(name, L"Tint & Shades #A6D5FA");
+    EXPECT_STREQ(name, L"Tint # A, 6, D, 5, F, A");
 }
 
 TEST_F(KeyboardTest, copyMenuKeysOpenTheMenuAtTheFocusedElementsCornerForItsColour) {

@@ -1,9 +1,10 @@
 // A Windows console program that reads the main window as a screen reader
 // does, through MSAA from another process. It prints UTF-8, one line per
 // finding, fields split by tabs.
-//   access_probe children CLASS ID...  "count N", then "ID<TAB>NAME<TAB>VALUE<TAB>ROLE"
+//   access_probe children CLASS ID...  "count N", then "ID<TAB>NAME<TAB>VALUE<TAB>ROLE<TAB>ACTION"
 //                                      for each child id of the client area (a
-//                                      cell's event id, negative, included)
+//                                      cell's event id, negative, included),
+//                                      ACTION its default action's name
 //   access_probe table CLASS           the palette table as a walk down the tree
 //                                      shows it: "table ROLE COUNT", "headers
 //                                      NAME|NAME|...", "row INDEX NAME COUNT
@@ -12,8 +13,15 @@
 //                                      hit test in the middle of that cell finds
 //   access_probe alert CLASS MS        waits up to MS milliseconds for the
 //                                      program's next EVENT_SYSTEM_ALERT, after
-//                                      printing "ready"; then "alert<TAB>NAME" of
-//                                      the object that raised it, or "no alert"
+//                                      printing "ready"; then "alert<TAB>NAME<TAB>TEXT"
+//                                      of the object that raised it, TEXT its
+//                                      first child's name, or "no alert"
+//   access_probe do CLASS ID           runs the default action of a child of the
+//                                      client area: "done 0xHRESULT"
+//   access_probe texts CLASS FIRST LAST for the client area's children FIRST to
+//                                      LAST: "ID<TAB>NAME<TAB>ROLE<TAB>STATE<TAB>HIT",
+//                                      HIT the child a hit test in the middle of
+//                                      its location finds (0: the client area)
 // Each prints "none" without a window, "no object" when the window gives none.
 #include <windows.h>
 #include <oleacc.h>
@@ -75,7 +83,8 @@ IAccessible *childObject(IAccessible *parent, LONG id) {
 std::string childLine(IAccessible *accessible, LONG id) {
     std::string line = std::to_string(id) + "\t" + textOf(accessible, &IAccessible::get_accName, id);
     line += "\t" + textOf(accessible, &IAccessible::get_accValue, id);
-    return line + "\t" + std::to_string(roleOf(accessible, id)) + "\n";
+    line += "\t" + std::to_string(roleOf(accessible, id));
+    return line + "\t" + textOf(accessible, &IAccessible::get_accDefaultAction, id) + "\n";
 }
 
 void printChildren(IAccessible *client, int count, wchar_t **ids) {
@@ -140,7 +149,8 @@ void printTable(IAccessible *client) {
     table->Release();
 }
 
-// The alert's text, read when its event arrives; the hook runs in this thread's message loop.
+// The alert's name and its text child's, read when its event arrives; the hook
+// runs in this thread's message loop.
 std::string alertText;
 bool alertSeen = false;
 
@@ -150,7 +160,12 @@ void CALLBACK onAlert(HWINEVENTHOOK, DWORD, HWND hwnd, LONG objectId, LONG child
     VariantInit(&child);
     if (FAILED(AccessibleObjectFromEvent(hwnd, objectId, childId, &source, &child)) || !source)
         return;
-    alertText = textOf(source, &IAccessible::get_accName, child.vt == VT_I4 ? child.lVal : CHILDID_SELF);
+    LONG id = child.vt == VT_I4 ? child.lVal : CHILDID_SELF;
+    alertText = textOf(source, &IAccessible::get_accName, id);
+    IAccessible *alert = id == CHILDID_SELF ? source : childObject(source, id);
+    alertText += "\t" + (alert ? textOf(alert, &IAccessible::get_accName, 1) : std::string("(no object)"));
+    if (alert && alert != source)
+        alert->Release();
     alertSeen = true;
     source->Release();
 }
@@ -175,11 +190,45 @@ void watchAlert(HWND window, DWORD milliseconds) {
     writeOut(alertSeen ? "alert\t" + alertText + "\n" : "no alert\n");
 }
 
+void doDefaultAction(IAccessible *client, LONG id) {
+    HRESULT result = client->accDoDefaultAction(childVariant(id));
+    char line[64];
+    snprintf(line, sizeof line, "done 0x%08lX\n", static_cast<unsigned long>(result));
+    writeOut(line);
+}
+
+long stateOf(IAccessible *accessible, LONG id) {
+    VARIANT state;
+    VariantInit(&state);
+    return accessible->get_accState(childVariant(id), &state) == S_OK && state.vt == VT_I4 ? state.lVal : -1;
+}
+
+// The child id a hit test at the middle of the child's location finds; -1 for none or an object.
+long hitInMiddle(IAccessible *client, LONG id) {
+    long left = 0, top = 0, width = 0, height = 0;
+    client->accLocation(&left, &top, &width, &height, childVariant(id));
+    VARIANT hit;
+    VariantInit(&hit);
+    if (client->accHitTest(left + width / 2, top + height / 2, &hit) != S_OK || hit.vt != VT_I4) {
+        VariantClear(&hit);
+        return -1;
+    }
+    return hit.lVal;
+}
+
+void printTexts(IAccessible *client, LONG first, LONG last) {
+    for (LONG id = first; id <= last; ++id) {
+        writeOut(std::to_string(id) + "\t" + textOf(client, &IAccessible::get_accName, id) + "\t" +
+                 std::to_string(roleOf(client, id)) + "\t" + std::to_string(stateOf(client, id)) + "\t" +
+                 std::to_string(hitInMiddle(client, id)) + "\n");
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t **argv) {
     if (argc < 3) {
-        writeOut("usage: access_probe children|table|alert CLASS ...\n");
+        writeOut("usage: access_probe children|table|alert|do|texts CLASS ...\n");
         return 2;
     }
     CoInitialize(nullptr);
@@ -202,6 +251,11 @@ int wmain(int argc, wchar_t **argv) {
         printTable(client);
     } else if (wcscmp(argv[1], L"alert") == 0 && argc > 3) {
         watchAlert(window, static_cast<DWORD>(wcstoul(argv[3], nullptr, 10)));
+    } else if (wcscmp(argv[1], L"do") == 0 && argc > 3) {
+        doDefaultAction(client, static_cast<LONG>(wcstol(argv[3], nullptr, 10)));
+    } else if (wcscmp(argv[1], L"texts") == 0 && argc > 4) {
+        printTexts(client, static_cast<LONG>(wcstol(argv[3], nullptr, 10)),
+                   static_cast<LONG>(wcstol(argv[4], nullptr, 10)));
     } else {
         code = 2;
     }

@@ -8,12 +8,24 @@
 //       description together as its ATK description (Orca reads that after the
 //       name, and it reads an ATK text in place of the name); role, states,
 //       AtkComponent extents and focus, AtkAction running the default action
+//       ("click", with the default action's own name as the localized name)
+//   [X] ROLE_SYSTEM_ALERT as a notification whose name is its ATK description,
+//       and its static texts as labels with an AtkText and no name: Orca says a
+//       notification's name and its labels' names, and brailles (and keeps in
+//       its notification history) its labels' texts only, so the alert's name
+//       is said once and its text shown to braille as it is. The notification
+//       is not showing but while its alert is raised (accessibleevents.cpp):
+//       it is not part of the screen, and flat review would read its last
+//       text at the window's corner
+//   [X] ROLE_SYSTEM_GRAPHIC as an image
+//   [X] hit testing (ref_accessible_at_point) through accHitTest, which knows
+//       what lies on top where boxes overlap (the tint area in the table's box)
 //   [X] ROLE_SYSTEM_TABLE as an AtkTable in a spreadsheet, listing its cells
 //       directly, the cells as AtkTableCell (accessibletable.cpp)
 //   [X] the drawing area hands its focus to the focused child (GTK's "gail-focus-object"),
 //       so Orca hears of the cell, not of a panel, whenever the window comes back
 //   [X] NotifyWinEvent as ATK signals (accessibleevents.cpp)
-//   [ ] hit testing through ATK (ref_accessible_at_point)
+//   [ ] AtkText beyond a notification's texts, AtkValue, relations
 #include "platform/linux/gtk/accessibility.h"
 
 #include <cstring>
@@ -118,20 +130,34 @@ LONG nodeRole(AtkObject *object) {
     return node ? nodeNumber(NodeTarget(node), &IAccessible::get_accRole) : 0;
 }
 
+bool isNotification(AtkObject *object) {
+    SwatcheryNode *node = nodeOf(object);
+    return node && node->role == ROLE_SYSTEM_ALERT;
+}
+
 namespace {
+
+bool isNotificationText(AtkObject *object) {
+    return G_TYPE_CHECK_INSTANCE_TYPE(object, swatchery_notification_text_get_type());
+}
 
 const gchar *nodeName(AtkObject *object) {
     SwatcheryNode *node = nodeOf(object);
-    return node ? keepText(&node->name, nodeText(NodeTarget(node), &IAccessible::get_accName)) : nullptr;
+    if (!node || isNotification(object) || isNotificationText(object))
+        return nullptr;
+    return keepText(&node->name, nodeText(NodeTarget(node), &IAccessible::get_accName));
 }
 
-// "#2196F3, Primary Shade": the value, then what describes it; a value the name
-// already says ("Primary Shade #2196F3") is not said twice.
+// "# 2, 1, 9, 6, F, 3, Primary Shade": the value, then what describes it; a
+// value the name already says ("Primary Shade # 2, 1, 9, 6, F, 3") is not said
+// twice. A notification's description is its name.
 const gchar *nodeDescription(AtkObject *object) {
     SwatcheryNode *node = nodeOf(object);
     if (!node)
         return nullptr;
     NodeTarget target(node);
+    if (isNotification(object))
+        return keepText(&node->description, nodeText(target, &IAccessible::get_accName));
     gchar *value = nodeText(target, &IAccessible::get_accValue);
     gchar *name = value ? nodeText(target, &IAccessible::get_accName) : nullptr;
     if (name && strstr(name, value)) {
@@ -157,6 +183,7 @@ const RoleMapping ROLE_MAPPINGS[] = {
     {ROLE_SYSTEM_ROWHEADER, ATK_ROLE_ROW_HEADER},         {ROLE_SYSTEM_COLUMNHEADER, ATK_ROLE_COLUMN_HEADER},
     {ROLE_SYSTEM_ROW, ATK_ROLE_TABLE_ROW},                {ROLE_SYSTEM_TABLE, ATK_ROLE_TABLE},
     {ROLE_SYSTEM_STATICTEXT, ATK_ROLE_LABEL},             {ROLE_SYSTEM_ALERT, ATK_ROLE_NOTIFICATION},
+    {ROLE_SYSTEM_GRAPHIC, ATK_ROLE_IMAGE},
 };
 
 AtkRole atkRoleOf(LONG msaa) {
@@ -193,7 +220,7 @@ AtkStateSet *nodeStates(AtkObject *object) {
     LONG msaa = nodeNumber(target, &IAccessible::get_accState);
     atk_state_set_add_state(states, ATK_STATE_ENABLED);
     atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
-    if (!(msaa & STATE_SYSTEM_INVISIBLE)) {
+    if (!(msaa & STATE_SYSTEM_INVISIBLE) && !isNotification(object)) {
         atk_state_set_add_state(states, ATK_STATE_VISIBLE);
         atk_state_set_add_state(states, ATK_STATE_SHOWING);
     }
@@ -269,6 +296,53 @@ void nodeExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *h
     }
 }
 
+// The layer's screen point for a point ATK gives relative to object, the inverse of nodeExtents.
+POINT layerPoint(AtkObject *object, HWND hwnd, gint x, gint y, AtkCoordType type) {
+    AtkObject *area = object;
+    while (area && nodeOf(area))
+        area = atk_object_get_parent(area);
+    if (type == ATK_XY_PARENT) {
+        AtkObject *parent = atk_object_get_parent(object);
+        gint parentX = 0, parentY = 0, parentWidth = 0, parentHeight = 0;
+        if (parent && ATK_IS_COMPONENT(parent))
+            atk_component_get_extents(ATK_COMPONENT(parent), &parentX, &parentY, &parentWidth, &parentHeight,
+                                      ATK_XY_WINDOW);
+        x += parentX;
+        y += parentY;
+        type = ATK_XY_WINDOW;
+    }
+    gint areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
+    if (area)
+        atk_component_get_extents(ATK_COMPONENT(area), &areaX, &areaY, &areaWidth, &areaHeight, type);
+    POINT point = {x - areaX, y - areaY};
+    ClientToScreen(hwnd, &point);
+    return point;
+}
+
+// The child of the node or the drawing area's accessible that holds the
+// deepest object accHitTest finds at the point, with a reference for ATK.
+AtkObject *refChildAtPoint(AtkComponent *component, gint x, gint y, AtkCoordType type) {
+    AtkObject *self = ATK_OBJECT(component);
+    SwatcheryNode *node = nodeOf(self);
+    HWND hwnd = node ? node->hwnd : areaAccessibleOf(self) ? hwndOf(self) : nullptr;
+    NodeTarget target = node ? NodeTarget(node) : NodeTarget(hwnd, nullptr, 0);
+    if (!target.object || target.id != CHILDID_SELF)
+        return nullptr;
+    POINT point = layerPoint(self, hwnd, x, y, type);
+    VARIANT hit;
+    VariantInit(&hit);
+    if (target.object->accHitTest(point.x, point.y, &hit) != S_OK)
+        return nullptr;
+    LONG path[NODE_PATH_CAPACITY] = {};
+    if (hit.vt == VT_I4)
+        path[0] = hit.lVal;
+    else if (hit.vt == VT_DISPATCH && !pathOfObject(target.object, hit.pdispVal, path))
+        path[0] = CHILDID_SELF;
+    VariantClear(&hit);
+    AtkObject *child = path[0] != CHILDID_SELF ? childNode(self, path[0]) : nullptr;
+    return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
+}
+
 gboolean nodeGrabFocus(AtkComponent *component) {
     NodeTarget target(nodeOf(component));
     return target.object && target.object->accSelect(SELFLAG_TAKEFOCUS, childVariant(target.id)) == S_OK;
@@ -280,7 +354,13 @@ gint nodeActionCount(AtkAction *action) {
     return name ? 1 : 0;
 }
 
+// Clients find an action by its name, which is not translated: every node's one
+// action is what a click or Enter does to it, GTK's "click".
 const gchar *nodeActionName(AtkAction *action, gint index) {
+    return index == 0 && nodeActionCount(action) == 1 ? "click" : nullptr;
+}
+
+const gchar *nodeActionLocalizedName(AtkAction *action, gint index) {
     SwatcheryNode *node = nodeOf(action);
     if (!node || index != 0)
         return nullptr;
@@ -297,12 +377,13 @@ gboolean nodeDoAction(AtkAction *action, gint index) {
 static void nodeComponentInit(AtkComponentIface *iface) {
     iface->get_extents = nodeExtents;
     iface->grab_focus = nodeGrabFocus;
+    iface->ref_accessible_at_point = refChildAtPoint;
 }
 
 static void nodeActionInit(AtkActionIface *iface) {
     iface->get_n_actions = nodeActionCount;
     iface->get_name = nodeActionName;
-    iface->get_localized_name = nodeActionName;
+    iface->get_localized_name = nodeActionLocalizedName;
     iface->do_action = nodeDoAction;
 }
 
@@ -323,13 +404,66 @@ static void swatchery_node_init(SwatcheryNode *node) {
 }
 
 // ---------------------------------------------------------------------------
+// A notification's text: its static text's name as an AtkText.
+
+struct SwatcheryNotificationText {
+    SwatcheryNode parent;
+};
+struct SwatcheryNotificationTextClass {
+    SwatcheryNodeClass parent;
+};
+
+static void notificationTextInit(AtkTextIface *iface);
+
+G_DEFINE_TYPE_WITH_CODE(SwatcheryNotificationText, swatchery_notification_text, swatchery_node_get_type(),
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, notificationTextInit))
+
+static void swatchery_notification_text_class_init(SwatcheryNotificationTextClass *) {}
+static void swatchery_notification_text_init(SwatcheryNotificationText *) {}
+
+namespace {
+
+// The characters from start up to end (-1: the end), as ATK counts them.
+gchar *notificationText(AtkText *text, gint start, gint end) {
+    gchar *whole = nodeText(NodeTarget(nodeOf(text)), &IAccessible::get_accName);
+    glong length = whole ? g_utf8_strlen(whole, -1) : 0;
+    start = CLAMP(start, 0, static_cast<gint>(length));
+    end = end < 0 || end > length ? static_cast<gint>(length) : end;
+    gchar *part = g_utf8_substring(whole ? whole : "", start, end > start ? end : start);
+    g_free(whole);
+    return part;
+}
+
+gint notificationTextLength(AtkText *text) {
+    gchar *whole = notificationText(text, 0, -1);
+    gint length = static_cast<gint>(g_utf8_strlen(whole, -1));
+    g_free(whole);
+    return length;
+}
+
+}  // namespace
+
+static void notificationTextInit(AtkTextIface *iface) {
+    iface->get_text = notificationText;
+    iface->get_character_count = notificationTextLength;
+}
+
+// ---------------------------------------------------------------------------
 // The drawing area's accessible: the client area's object itself.
 
 struct SwatcheryAreaAccessibleClass {
     GtkWidgetAccessibleClass parent;
 };
 
-G_DEFINE_TYPE(SwatcheryAreaAccessible, swatchery_area_accessible, GTK_TYPE_WIDGET_ACCESSIBLE)
+static void areaComponentInit(AtkComponentIface *iface);
+
+// GObject starts the area's component interface as a copy of GtkWidgetAccessible's.
+G_DEFINE_TYPE_WITH_CODE(SwatcheryAreaAccessible, swatchery_area_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, areaComponentInit))
+
+static void areaComponentInit(AtkComponentIface *iface) {
+    iface->ref_accessible_at_point = refChildAtPoint;
+}
 
 namespace {
 
@@ -382,8 +516,11 @@ static void swatchery_area_accessible_init(SwatcheryAreaAccessible *area) {
 namespace {
 
 // The type of a new node follows its role, so that only tables and cells carry
-// the table interfaces; a table is first its spreadsheet, which holds the table.
+// the table interfaces, and only a notification's texts the text interface; a
+// table is first its spreadsheet, which holds the table.
 GType nodeTypeFor(LONG role, AtkObject *parent) {
+    if (role == ROLE_SYSTEM_STATICTEXT && isNotification(parent))
+        return swatchery_notification_text_get_type();
     switch (role) {
     case ROLE_SYSTEM_TABLE:
         return isSheet(parent) ? swatchery_table_get_type() : swatchery_sheet_get_type();
@@ -446,6 +583,7 @@ AtkObject *childNode(AtkObject *parent, LONG id) {
     memcpy(child->path, path, sizeof(path));
     child->depth = depth;
     child->index = id - 1;
+    child->role = role;
     atk_object_set_parent(ATK_OBJECT(child), parent);
     g_hash_table_insert(node ? node->children : area->children, GINT_TO_POINTER(id), child);
     return ATK_OBJECT(child);

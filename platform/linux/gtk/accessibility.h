@@ -22,6 +22,8 @@ struct SwatcheryNode {
     LONG path[NODE_PATH_CAPACITY];
     int depth;
     gint index;
+    // The MSAA role it was made for; a node's role never changes.
+    LONG role;
     GHashTable *children;
     // The last texts handed out, kept because ATK returns them as const strings.
     gchar *name;
@@ -71,6 +73,8 @@ typedef HRESULT (STDMETHODCALLTYPE IAccessible::*NumberProperty)(VARIANT, VARIAN
 LONG nodeNumber(const NodeTarget &target, NumberProperty property);
 // The MSAA role of a node; 0 when it cannot be read or the object is not a node.
 LONG nodeRole(AtkObject *object);
+// Whether the object is a node made for an alert, which ATK shows as a notification.
+bool isNotification(AtkObject *object);
 // The child with this id (1 for the first) of a node or the drawing area's
 // accessible, made when needed and kept by the parent, so no reference is
 // handed out; null when there is no such child.
@@ -92,6 +96,10 @@ bool tableChildPath(AtkObject *table, LONG id, LONG *rowId, LONG *cellId);
 // The ATK table's child id of the cell with these ids; 0 when it lists no such cell.
 LONG tableChildId(AtkObject *table, LONG rowId, LONG cellId);
 
+// The child ids down from an object to one of its descendants, the same COM
+// object as object (accessibleevents.cpp); 0 when it is not there.
+int pathOfObject(IAccessible *from, IUnknown *object, LONG *path);
+
 // Focus (accessibleevents.cpp): the node the client area's object says has the
 // focus, made if need be; and the node the drawing area's focus goes to.
 AtkObject *focusedNode(AtkObject *area);
@@ -101,3 +109,4 @@ GType swatchery_node_get_type();
 GType swatchery_sheet_get_type();
 GType swatchery_table_get_type();
 GType swatchery_cell_get_type();
+GType swatchery_notification_text_get_type();

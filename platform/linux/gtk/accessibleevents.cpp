@@ -5,12 +5,16 @@
 //   [X] EVENT_OBJECT_FOCUS as focused state changes, the drawing area's own focus
 //       given to that node (GTK's "gail-focus-object")
 //   [X] SELECTIONADD and SELECTIONREMOVE as selected state changes; NAMECHANGE,
-//       DESCRIPTIONCHANGE and VALUECHANGE as property changes
+//       DESCRIPTIONCHANGE and VALUECHANGE as property changes (a notification's
+//       NAMECHANGE as its description's, where its name is shown)
 //   [X] EVENT_SYSTEM_ALERT on an alert (ATK_ROLE_NOTIFICATION) as it being shown,
-//       which Orca reads out
+//       which Orca reads out, and hidden again
 //   [X] child ids that name a deeper object (a cell's event id) are found in the tree
+//   [X] the menu's label: the focused node's name, and its value unless the name says it already
 //   [ ] other events and object ids
 #include "platform/linux/gtk/accessibility.h"
+
+#include <cstring>
 
 #include "platform/linux/user/windowrecords.h"
 
@@ -44,17 +48,6 @@ bool findObject(IAccessible *parent, IUnknown *wanted, LONG *path, int depth, in
     return false;
 }
 
-// The ids down to an object of the client area's tree; 0 when it is not there.
-int pathOfObject(IAccessible *client, IUnknown *object, LONG *path) {
-    void *identity = nullptr;
-    if (!object || FAILED(object->QueryInterface(IID_IUnknown, &identity)) || !identity)
-        return 0;
-    int depth = 0;
-    if (!findObject(client, static_cast<IUnknown *>(identity), path, 0, &depth))
-        depth = 0;
-    static_cast<IUnknown *>(identity)->Release();
-    return depth;
-}
 
 // A simple child of the client area is its own path; an object is looked for.
 int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
@@ -73,6 +66,13 @@ int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
 // GTK's widget accessibles give their focus events to this object when there is one.
 const char FOCUS_OBJECT_KEY[] = "gail-focus-object";
 
+// Orca reads a notification when it is shown; it is hidden again at once, as
+// its state says, so that clients which keep the states do not find it on screen.
+void flashNotification(AtkObject *notification) {
+    atk_object_notify_state_change(notification, ATK_STATE_SHOWING, TRUE);
+    atk_object_notify_state_change(notification, ATK_STATE_SHOWING, FALSE);
+}
+
 void emitFocus(AtkObject *area, AtkObject *child) {
     AtkObject *previous = areaAccessibleOf(area)->focused;
     if (previous && previous != child)
@@ -82,6 +82,17 @@ void emitFocus(AtkObject *area, AtkObject *child) {
 }
 
 }  // namespace
+
+int pathOfObject(IAccessible *from, IUnknown *object, LONG *path) {
+    void *identity = nullptr;
+    if (!object || FAILED(object->QueryInterface(IID_IUnknown, &identity)) || !identity)
+        return 0;
+    int depth = 0;
+    if (!findObject(from, static_cast<IUnknown *>(identity), path, 0, &depth))
+        depth = 0;
+    static_cast<IUnknown *>(identity)->Release();
+    return depth;
+}
 
 void holdFocus(AtkObject *area, AtkObject *child) {
     if (SwatcheryAreaAccessible *self = areaAccessibleOf(area)) {
@@ -125,7 +136,8 @@ gchar *focusedAccessibleLabel(HWND hwnd) {
     VariantClear(&focus);
     gchar *name = nodeText(target, &IAccessible::get_accName);
     gchar *value = nodeText(target, &IAccessible::get_accValue);
-    gchar *label = name && value ? g_strconcat(name, " ", value, nullptr) : g_strdup(name);
+    bool said = name && value && strstr(name, value);
+    gchar *label = name && value && !said ? g_strconcat(name, " ", value, nullptr) : g_strdup(name);
     g_free(name);
     g_free(value);
     return label;
@@ -149,11 +161,11 @@ void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId)
     if (event == EVENT_OBJECT_FOCUS)
         emitFocus(area, child);
     else if (event == EVENT_SYSTEM_ALERT)
-        atk_object_notify_state_change(child, ATK_STATE_SHOWING, TRUE);
+        flashNotification(child);
     else if (event == EVENT_OBJECT_SELECTIONADD || event == EVENT_OBJECT_SELECTIONREMOVE)
         atk_object_notify_state_change(child, ATK_STATE_SELECTED, event == EVENT_OBJECT_SELECTIONADD);
     else if (event == EVENT_OBJECT_NAMECHANGE)
-        g_object_notify(G_OBJECT(child), "accessible-name");
+        g_object_notify(G_OBJECT(child), isNotification(child) ? "accessible-description" : "accessible-name");
     else if (event == EVENT_OBJECT_DESCRIPTIONCHANGE || event == EVENT_OBJECT_VALUECHANGE)
         g_object_notify(G_OBJECT(child), "accessible-description");
 }

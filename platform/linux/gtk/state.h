@@ -77,6 +77,7 @@ bool gtkCursorPosition(POINT *point);
 // (accessibleevents.cpp).
 GtkWidget *createClientArea(HWND hwnd);
 void gtkWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);
-// "Blue 500 #2196F3": the name and value of the object that has the focus in a
-// window's client area (g_free it); null when there is none.
+// "Blue 500 # 2, 1, 9, 6, F, 3": the name of the object that has the focus in a
+// window's client area and its value, unless the name says it already
+// ("Accent Light # 8, 4, F, F, F, F"); g_free it; null when there is none.
 gchar *focusedAccessibleLabel(HWND hwnd);
