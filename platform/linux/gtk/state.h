@@ -22,8 +22,8 @@ struct GtkNativeWindow {
     // While the window procedure refuses size changes, this timeout asks it
     // again now and then, and lets the window be sized once it agrees.
     guint lockProbe = 0;
-    // Whether the window manager and the title bar offer minimising (not while
-    // the size is held).
+    // Whether the window manager and the title bar offer minimising, and the
+    // window manager resizing and maximising (not while the size is held).
     bool minimiseOffered = true;
     // GTK destroyed the top-level itself (windowend.cpp): it is not destroyed again.
     bool destroyedByGtk = false;

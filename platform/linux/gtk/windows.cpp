@@ -2,13 +2,18 @@
 // is the client area and shows the window's client picture.
 //   [X] client size = outer size less the frame metrics, placed with gtk_window_move
 //       where the display server allows it (X11; Wayland places windows itself)
+//   [X] X11: the window manager's frame centred where the outer rectangle is, whatever
+//       its size (_NET_FRAME_EXTENTS, asked for before the first map where the window
+//       manager answers _NET_REQUEST_FRAME_EXTENTS, else as soon as it tells them)
 //   [X] title (UTF-8), resizable with WS_THICKFRAME
 //   [X] minimum size from WM_GETMINMAXINFO as geometry hints; while WM_WINDOWPOSCHANGING
-//       refuses size changes the window is held at its size, with fixed hints on X11
-//       and by sizing it back on Wayland, and refused moves are moved back; the hints
-//       hold for the client area under client-side decorations too (Wayland), title
-//       bar and shadow added by GTK
-//   [X] minimise is not offered while the size is held, and is undone if it happens
+//       refuses size changes the window is sized back to its size, and refused moves are
+//       moved back; the hints hold for the client area under client-side decorations too
+//       (Wayland), title bar and shadow added by GTK
+//   [ ] a maximum size hint, also while the size is held: KWin's title bar loses its
+//       close button for good when one comes and goes
+//   [X] resizing, maximising and minimising are not offered while the size is held, and
+//       a minimise that happens anyway is undone
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
@@ -24,7 +29,6 @@
 #include "platform/linux/user/resources.h"
 #include "platform/linux/user/windowrecords.h"
 
-#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 
 namespace {
@@ -43,8 +47,8 @@ gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
 
 // SWATCHERY_TRACE_CLIENT=1 reports each new client size, and when the size
 // starts and stops being held, on standard error: a Wayland compositor sees
-// only the whole surface, decorations included, and on Wayland a held size
-// shows in no hint, so tests learn both from the program.
+// only the whole surface, decorations included, and a held size shows in no
+// hint, so tests learn both from the program.
 bool tracingClient() {
     static const bool tracing = g_strcmp0(g_getenv("SWATCHERY_TRACE_CLIENT"), "1") == 0;
     return tracing;
@@ -62,11 +66,23 @@ void traceSizeHeld(bool held) {
 
 // A size the window procedure did not accept: back to the size it has. GTK
 // sizes the window with its title bar where it draws one (Wayland), so the
-// client area's change is applied to the window's size.
+// client area's change is applied to the window's size. On X11 GTK asks the
+// window manager only for a size other than the one it asked for last, which
+// the window manager's own sizing leaves as it was: the X window itself is
+// sized, by what the top-level has around the client area.
 void holdNativeSize(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native || (native->allocatedWidth == clientWidth(*window) && native->allocatedHeight == clientHeight(*window)))
         return;
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (target && GDK_IS_X11_WINDOW(target)) {
+        gdk_window_resize(target,
+                          clientWidth(*window) + gtk_widget_get_allocated_width(native->window) -
+                              gtk_widget_get_allocated_width(native->area),
+                          clientHeight(*window) + gtk_widget_get_allocated_height(native->window) -
+                              gtk_widget_get_allocated_height(native->area));
+        return;
+    }
     gint width = 0, height = 0;
     gtk_window_get_size(GTK_WINDOW(native->window), &width, &height);
     gtk_window_resize(GTK_WINDOW(native->window), width - native->allocatedWidth + clientWidth(*window),
@@ -156,6 +172,9 @@ gboolean probeLock(gpointer data) {
     native->lockProbe = 0;
     HWND hwnd = window->handle;
     if (probeSizeLock(window)) {
+        // Still held: a size the window manager kept (mutter and KWin while the
+        // user drags a border) is sized back again.
+        holdNativeSize(window);
         native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, data);
         return G_SOURCE_REMOVE;
     }
@@ -171,14 +190,14 @@ gboolean probeLock(gpointer data) {
 // decorations includes the title bar and the shadow it draws. The client area
 // asks for the content size, and the window's own request, decorations and
 // all, becomes the hint; with decorations by the window manager both are equal.
-GdkGeometry outerGeometry(GtkNativeWindow *native, int contentWidth, int contentHeight) {
+GdkGeometry minimumGeometry(GtkNativeWindow *native, int contentWidth, int contentHeight) {
     gtk_widget_realize(native->window);
     gtk_widget_set_size_request(native->area, contentWidth, contentHeight);
     GtkRequisition outer = {};
     gtk_widget_get_preferred_size(native->window, &outer, nullptr);
     GdkGeometry geometry = {};
-    geometry.min_width = geometry.max_width = outer.width;
-    geometry.min_height = geometry.max_height = outer.height;
+    geometry.min_width = outer.width;
+    geometry.min_height = outer.height;
     return geometry;
 }
 
@@ -211,16 +230,19 @@ void setTitleBarLayout(GtkWidget *child, gpointer layout) {
 }
 
 // While the window procedure holds the window at its size and place, the
-// window is not offered for minimising: the window manager learns it from the
-// allowed functions (X11), a title bar GTK draws itself shows no minimise
-// button, and a minimise that happens anyway is undone in stateChanged.
-void offerMinimise(GtkNativeWindow *native, bool offered) {
+// window is not offered for sizing: an X11 window manager learns it from the
+// functions the window allows, named one by one (openbox and KWin ignore the
+// form "all but these"; openbox, xfwm4 and mutter follow the list, KWin not
+// even that, and what is sized anyway is sized back in areaAllocated). A title
+// bar GTK draws itself shows no minimise button, and a minimise that happens
+// anyway is undone in stateChanged.
+void offerSizing(GtkNativeWindow *native, bool offered) {
     if (native->minimiseOffered == offered)
         return;
     native->minimiseOffered = offered;
     if (GdkWindow *target = gtk_widget_get_window(native->window))
         gdk_window_set_functions(target, offered ? GDK_FUNC_ALL
-                                                 : static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MINIMIZE));
+                                                 : static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
     std::string layout = layoutWithoutMinimise(native->window);
     gtk_container_forall(GTK_CONTAINER(native->window), setTitleBarLayout,
                          offered ? nullptr : const_cast<char *>(layout.c_str()));
@@ -324,10 +346,10 @@ void gtkTitleChanged(WindowRecord *window) {
         gtk_window_set_title(GTK_WINDOW(native->window), utf8FromWide(window->title).c_str());
 }
 
-// On X11 a held size is told to the window manager as equal minimum and
-// maximum sizes. On Wayland the client chooses the size of a floating window
-// and the layer holds it itself (areaAllocated): the hints stay as they are,
-// as some compositors' title bars lose buttons when a maximum size comes and goes.
+// A held size is never told to the window manager as equal minimum and
+// maximum sizes: KWin's title bar (X11 and Wayland alike) loses its close
+// button for good when a maximum size comes and goes. The layer holds the size
+// itself (areaAllocated), and sizing is not offered meanwhile.
 void gtkSizeLimitsChanged(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native)
@@ -338,17 +360,12 @@ void gtkSizeLimitsChanged(WindowRecord *window) {
         g_source_remove(native->lockProbe);
         native->lockProbe = 0;
     }
-    bool hintsHold = window->sizeLocked && !GDK_IS_WAYLAND_DISPLAY(gtk_widget_get_display(native->window));
-    GdkWindowHints hints =
-        hintsHold ? static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE) : GDK_HINT_MIN_SIZE;
-    int width = hintsHold ? clientWidth(*window) : window->minClientWidth;
-    int height = hintsHold ? clientHeight(*window) : window->minClientHeight;
-    GdkGeometry geometry = outerGeometry(native, width, height);
-    gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, hints);
-    // Minimising is offered exactly while the size is free.
+    GdkGeometry geometry = minimumGeometry(native, window->minClientWidth, window->minClientHeight);
+    gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, GDK_HINT_MIN_SIZE);
+    // Sizing is offered exactly while the size is free.
     if (native->minimiseOffered == window->sizeLocked)
         traceSizeHeld(window->sizeLocked);
-    offerMinimise(native, !window->sizeLocked);
+    offerSizing(native, !window->sizeLocked);
 }
 
 void gtkPresentPicture(WindowRecord *window, const RECT &area) {
