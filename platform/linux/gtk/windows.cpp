@@ -12,8 +12,8 @@
 //       (Wayland), title bar and shadow added by GTK
 //   [ ] a maximum size hint, also while the size is held: KWin's title bar loses its
 //       close button for good when one comes and goes
-//   [X] resizing, maximising and minimising are not offered while the size is held, and
-//       a minimise that happens anyway is undone
+//   [X] maximising and minimising are not offered while the size is held, and a minimise
+//       that happens anyway is undone; resizing stays offered and is sized back
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
@@ -22,6 +22,7 @@
 //   [X] the class icons (large and small) as the window's icon list
 //   [X] the window activated (focus-in): WM_SETFOCUS
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
+#include <cstring>
 #include <string>
 
 #include "platform/linux/gtk/state.h"
@@ -35,6 +36,10 @@ namespace {
 
 // How often a window held at its size asks its procedure whether it may be sized again.
 const guint LOCK_PROBE_MS = 100;
+// How long a window about to be shown waits for the window manager's frame
+// extents, and how often it looks.
+const gint64 FRAME_EXTENTS_WAIT_US = 100000;
+const gulong FRAME_EXTENTS_POLL_US = 1000;
 
 gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
     WindowRecord *window = windowOfData(data);
@@ -107,13 +112,100 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
         holdNativeSize(window);
 }
 
-gboolean windowConfigured(GtkWidget *widget, GdkEvent *, gpointer data) {
+// Where the frame goes for the outer rectangle's corner, and the reverse.
+void moveFrame(GtkNativeWindow *native, const RECT &outer) {
+    gtk_window_move(GTK_WINDOW(native->window), outer.left + native->frameShiftX, outer.top + native->frameShiftY);
+}
+
+void outerCorner(GtkNativeWindow *native, gint *x, gint *y) {
+    gtk_window_get_position(GTK_WINDOW(native->window), x, y);
+    *x -= native->frameShiftX;
+    *y -= native->frameShiftY;
+}
+
+// The frame an X11 window manager puts around the window (_NET_FRAME_EXTENTS:
+// left, right, top, bottom), once it has said; false until then, and without
+// a window manager. GDK hands 32-bit items over as longs.
+bool frameExtents(GdkWindow *target, glong extents[4]) {
+    GdkAtom type = GDK_NONE;
+    gint format = 0, length = 0;
+    guchar *data = nullptr;
+    bool found = gdk_property_get(target, gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"),
+                                  gdk_atom_intern_static_string("CARDINAL"), 0, 4 * 4, FALSE, &type, &format,
+                                  &length, &data) &&
+                 format == 32 && length == 4 * sizeof(glong);
+    if (found)
+        memcpy(extents, data, 4 * sizeof(glong));
+    g_free(data);
+    return found;
+}
+
+// The program centres its outer rectangle with the layer's frame metrics, and
+// the window manager's frame has a size of its own: the frame goes where it
+// has the outer rectangle's centre, half their difference from its corner.
+// Every position is told and taken with that shift. An answer before the
+// first map is the window manager's estimate (mutter's leaves out its title
+// bar once the window has Motif hints); the frame it gives the mapped window
+// settles the shift. False while the window manager has told no extents.
+bool placeFrame(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    glong extents[4] = {};
+    if (native->frameSettled)
+        return true;
+    if (!target || !GDK_IS_X11_WINDOW(target) || !frameExtents(target, extents))
+        return false;
+    native->frameSettled = gtk_widget_get_mapped(native->window);
+    int shiftX = static_cast<int>((FRAME_WIDTH - extents[0] - extents[1]) / 2);
+    int shiftY = static_cast<int>((FRAME_HEIGHT - extents[2] - extents[3]) / 2);
+    if (shiftX != native->frameShiftX || shiftY != native->frameShiftY) {
+        native->frameShiftX = shiftX;
+        native->frameShiftY = shiftY;
+        moveFrame(native, window->outer);
+    }
+    return true;
+}
+
+// Before the window is first shown, an X11 window manager that answers
+// _NET_REQUEST_FRAME_EXTENTS (openbox, xfwm4, mutter) is asked for the frame
+// it will give it, so that the window appears where it belongs; it answers
+// within milliseconds. KWin does not answer, and tells the extents as it
+// frames the window, which is then moved (frameChanged).
+void requestFrameExtents(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    gtk_widget_realize(native->window);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (native->frameSettled || !GDK_IS_X11_WINDOW(target) ||
+        !gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(target),
+                                             gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
+        return;
+    GdkDisplay *display = gdk_window_get_display(target);
+    XEvent request = {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = GDK_WINDOW_XID(target);
+    request.xclient.message_type = gdk_x11_get_xatom_by_name_for_display(display, "_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_window_get_screen(target))),
+               False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    gint64 deadline = g_get_monotonic_time() + FRAME_EXTENTS_WAIT_US;
+    while (!placeFrame(window) && g_get_monotonic_time() < deadline)
+        g_usleep(FRAME_EXTENTS_POLL_US);
+}
+
+gboolean frameChanged(GtkWidget *, GdkEventProperty *event, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    if (window && !window->destroying && event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"))
+        placeFrame(window);
+    return FALSE;
+}
+
+gboolean windowConfigured(GtkWidget *, GdkEvent *, gpointer data) {
     WindowRecord *window = windowOfData(data);
     GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
     if (!native || window->destroying)
         return FALSE;
     gint x = 0, y = 0;
-    gtk_window_get_position(GTK_WINDOW(widget), &x, &y);
+    outerCorner(native, &x, &y);
     if (native->positionKnown && x == native->positionX && y == native->positionY)
         return FALSE;
     bool first = !native->positionKnown;
@@ -128,7 +220,7 @@ gboolean windowConfigured(GtkWidget *widget, GdkEvent *, gpointer data) {
             return FALSE;
     }
     if (window->outer.left != x || window->outer.top != y)
-        gtk_window_move(GTK_WINDOW(widget), window->outer.left, window->outer.top);
+        moveFrame(native, window->outer);
     return FALSE;
 }
 
@@ -230,19 +322,21 @@ void setTitleBarLayout(GtkWidget *child, gpointer layout) {
 }
 
 // While the window procedure holds the window at its size and place, the
-// window is not offered for sizing: an X11 window manager learns it from the
-// functions the window allows, named one by one (openbox and KWin ignore the
-// form "all but these"; openbox, xfwm4 and mutter follow the list, KWin not
-// even that, and what is sized anyway is sized back in areaAllocated). A title
-// bar GTK draws itself shows no minimise button, and a minimise that happens
-// anyway is undone in stateChanged.
+// window is offered for neither maximising nor minimising: an X11 window
+// manager learns it from the functions the window allows, named one by one
+// (openbox and KWin ignore the form "all but these"; openbox, xfwm4 and mutter
+// follow the list, KWin not even that). Resizing stays in the list, as openbox
+// would take the frame's resize handle away meanwhile and the frame would
+// change its size when the handle comes back; a size the user drags is sized
+// back (areaAllocated). A title bar GTK draws itself shows no minimise button,
+// and a minimise that happens anyway is undone in stateChanged.
 void offerSizing(GtkNativeWindow *native, bool offered) {
     if (native->minimiseOffered == offered)
         return;
     native->minimiseOffered = offered;
     if (GdkWindow *target = gtk_widget_get_window(native->window))
         gdk_window_set_functions(target, offered ? GDK_FUNC_ALL
-                                                 : static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+                                                 : static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_RESIZE | GDK_FUNC_CLOSE));
     std::string layout = layoutWithoutMinimise(native->window);
     gtk_container_forall(GTK_CONTAINER(native->window), setTitleBarLayout,
                          offered ? nullptr : const_cast<char *>(layout.c_str()));
@@ -273,6 +367,7 @@ void connectWindowSignals(GtkNativeWindow *native, HWND hwnd) {
     g_signal_connect(native->area, "size-allocate", G_CALLBACK(areaAllocated), data);
     g_signal_connect(native->area, "notify::scale-factor", G_CALLBACK(scaleChanged), data);
     g_signal_connect(native->window, "configure-event", G_CALLBACK(windowConfigured), data);
+    g_signal_connect(native->window, "property-notify-event", G_CALLBACK(frameChanged), data);
     g_signal_connect(native->window, "delete-event", G_CALLBACK(deleteRequested), data);
     g_signal_connect(native->window, "window-state-event", G_CALLBACK(stateChanged), data);
     g_signal_connect_after(native->window, "focus-in-event", G_CALLBACK(focusGained), data);
@@ -304,7 +399,9 @@ void gtkCreateWindow(WindowRecord *window) {
     gtk_window_set_title(top, utf8FromWide(window->title).c_str());
     gtk_window_set_resizable(top, (window->style & WS_THICKFRAME) ? TRUE : FALSE);
     gtk_window_set_default_size(top, clientWidth(*window), clientHeight(*window));
-    gtk_window_move(top, window->outer.left, window->outer.top);
+    // The window manager tells the frame's extents in a property of the window.
+    gtk_widget_add_events(native->window, GDK_PROPERTY_CHANGE_MASK);
+    moveFrame(native, window->outer);
     setIcons(top, *window);
     window->native = native;
     holdNativeWindow(native, window->handle);
@@ -332,8 +429,11 @@ void gtkShowWindow(WindowRecord *window, bool visible) {
         return;
     }
     // The window manager learns the minimum size, and whether the window must
-    // keep its size, before the user can first drag it.
+    // keep its size, before the user can first drag it; it is asked for the
+    // frame before that, as mutter's answer leaves out the title bar once the
+    // window has Motif hints (offerSizing).
     HWND hwnd = window->handle;
+    requestFrameExtents(window);
     askMinMaxInfo(window);
     if ((window = findWindow(hwnd)))
         probeSizeLock(window);
@@ -349,7 +449,7 @@ void gtkTitleChanged(WindowRecord *window) {
 // A held size is never told to the window manager as equal minimum and
 // maximum sizes: KWin's title bar (X11 and Wayland alike) loses its close
 // button for good when a maximum size comes and goes. The layer holds the size
-// itself (areaAllocated), and sizing is not offered meanwhile.
+// itself (areaAllocated), and maximising and minimising are not offered meanwhile.
 void gtkSizeLimitsChanged(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native)
@@ -362,7 +462,7 @@ void gtkSizeLimitsChanged(WindowRecord *window) {
     }
     GdkGeometry geometry = minimumGeometry(native, window->minClientWidth, window->minClientHeight);
     gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, GDK_HINT_MIN_SIZE);
-    // Sizing is offered exactly while the size is free.
+    // Maximising and minimising are offered exactly while the size is free.
     if (native->minimiseOffered == window->sizeLocked)
         traceSizeHeld(window->sizeLocked);
     offerSizing(native, !window->sizeLocked);
