@@ -69,6 +69,26 @@ void traceSizeHeld(bool held) {
         g_printerr("size %s\n", held ? "held" : "free");
 }
 
+// Where the frame goes for the outer rectangle's corner, and the reverse. As
+// with sizes, GTK asks an X11 window manager only for a place other than the
+// one it asked for last, so a mapped window is moved on the X window too: a
+// place the window manager chose (KWin keeping a grown window on the screen)
+// is left again.
+void moveFrame(GtkNativeWindow *native, const RECT &outer) {
+    int x = outer.left + native->frameShiftX;
+    int y = outer.top + native->frameShiftY;
+    gtk_window_move(GTK_WINDOW(native->window), x, y);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (target && GDK_IS_X11_WINDOW(target) && gtk_widget_get_mapped(native->window))
+        gdk_window_move(target, x, y);
+}
+
+void outerCorner(GtkNativeWindow *native, gint *x, gint *y) {
+    gtk_window_get_position(GTK_WINDOW(native->window), x, y);
+    *x -= native->frameShiftX;
+    *y -= native->frameShiftY;
+}
+
 // A size the window procedure did not accept: back to the size it has. GTK
 // sizes the window with its title bar where it draws one (Wayland), so the
 // client area's change is applied to the window's size. On X11 GTK asks the
@@ -94,6 +114,19 @@ void holdNativeSize(WindowRecord *window) {
                       height - native->allocatedHeight + clientHeight(*window));
 }
 
+// Back at the size the window procedure holds: a place the window manager
+// chose for the other size (KWin keeps a grown window on the screen, and
+// turns down the way back while it is grown) is left for the window's own.
+// Once per size, so a window manager that keeps refusing is not asked again
+// and again.
+void keepPlace(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    gint x = 0, y = 0;
+    outerCorner(native, &x, &y);
+    if (native->positionKnown && !window->maximized && (x != window->outer.left || y != window->outer.top))
+        moveFrame(native, window->outer);
+}
+
 void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     WindowRecord *window = windowOfData(data);
     GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
@@ -104,23 +137,14 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     native->allocatedWidth = allocation->width;
     native->allocatedHeight = allocation->height;
     traceClientSize(allocation->width, allocation->height);
-    if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window))
+    if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window)) {
+        keepPlace(window);
         return;
+    }
     HWND hwnd = window->handle;
     deliverResize(window, allocation->width + FRAME_WIDTH, allocation->height + FRAME_HEIGHT);
     if ((window = findWindow(hwnd)))
         holdNativeSize(window);
-}
-
-// Where the frame goes for the outer rectangle's corner, and the reverse.
-void moveFrame(GtkNativeWindow *native, const RECT &outer) {
-    gtk_window_move(GTK_WINDOW(native->window), outer.left + native->frameShiftX, outer.top + native->frameShiftY);
-}
-
-void outerCorner(GtkNativeWindow *native, gint *x, gint *y) {
-    gtk_window_get_position(GTK_WINDOW(native->window), x, y);
-    *x -= native->frameShiftX;
-    *y -= native->frameShiftY;
 }
 
 // The frame an X11 window manager puts around the window (_NET_FRAME_EXTENTS:
