@@ -71,15 +71,25 @@ def work_area():
     return (0, 0, int(size.group(1)), int(size.group(2)))
 
 
-def check_centred(frame, what):
-    """The frame's margins to the work area's edges differ by at most 2 px each way."""
+def margins(frame):
+    """The frame's distances to the work area's left, right, top and bottom edges."""
     area = work_area()
-    left, top = frame[0] - area[0], frame[1] - area[1]
-    right, bottom = area[0] + area[2] - frame[0] - frame[2], area[1] + area[3] - frame[1] - frame[3]
+    return (frame[0] - area[0], area[0] + area[2] - frame[0] - frame[2],
+            frame[1] - area[1], area[1] + area[3] - frame[1] - frame[3])
+
+
+def centred(frame):
+    """Whether the frame's centre is within 1 px of the work area's."""
+    left, right, top, bottom = margins(frame)
+    return abs(left - right) <= 2 and abs(top - bottom) <= 2
+
+
+def check_centred(frame, what):
+    left, right, top, bottom = margins(frame)
     print(f"{what}: frame {frame[2]} x {frame[3]} at ({frame[0]}, {frame[1]}), "
           f"margins left {left} right {right} top {top} bottom {bottom}")
-    if abs(left - right) > 2 or abs(top - bottom) > 2:
-        fail(f"{what}: the frame is not centred in the work area {area}")
+    if not centred(frame):
+        fail(f"{what}: the frame is not centred in the work area {work_area()}")
 
 
 def client_size(window):
@@ -103,14 +113,15 @@ def check_size_held(program, window):
         fail(f"a size asked for during the intro was kept: client area {client_size(window)}, not {CLIENT}")
 
 
-def check_window(program, settle=None):
+def check_window(program, framed_later=False):
     """The frame centred when the window is first seen and after the intro,
-    the size held through the intro; settle() first, where the window manager
-    frames the window only after it is shown."""
+    the size held through the intro. A window manager that tells the frame's
+    extents only once it has framed the window (framed_later) gets a moment
+    for the window to be moved into place."""
     window = xsession.find_window(program.process)
-    if settle:
-        settle(window)
-    check_centred(frame_rect(window), "first seen")
+    if framed_later:
+        wait_for(lambda: centred(frame_rect(window)), 2.0, 0.01, program.process)
+    check_centred(frame_rect(window), "once framed" if framed_later else "first seen")
     check_size_held(program, window)
     check_centred(frame_rect(window), "after the intro")
     return window
