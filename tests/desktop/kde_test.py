@@ -85,22 +85,28 @@ def runnable_kwin(scratch):
         return copy
 
 
+def kwin_environment(scratch):
+    """The runtime folder and an environment for KWin with its configuration,
+    runtime folder, caches and data in the scratch folder, and no session bus."""
+    runtime = os.path.join(scratch, "runtime")
+    os.mkdir(runtime, 0o700)
+    config = os.path.join(scratch, "config")
+    os.mkdir(config)
+    with open(os.path.join(config, "kwinrc"), "w") as kwinrc:
+        kwinrc.write(KWIN_CONFIG)
+    # Caches and data too, so KWin's icon and service caches stay out of the user's home.
+    return runtime, dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
+                         XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
+                         DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(scratch, 'no-bus')}")
+
+
 class KWin:
     """kwin_wayland on the X server, with a Wayland socket of its own."""
 
     def __init__(self, scratch):
-        self.runtime = os.path.join(scratch, "runtime")
-        os.mkdir(self.runtime, 0o700)
-        config = os.path.join(scratch, "config")
-        os.mkdir(config)
-        with open(os.path.join(config, "kwinrc"), "w") as kwinrc:
-            kwinrc.write(KWIN_CONFIG)
+        self.runtime, env = kwin_environment(scratch)
         self.socket = f"swatchery-kwin-{os.getpid()}"
-        # Caches and data too, so KWin's icon and service caches stay out of the user's home.
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=config,
-                        XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
-                        WAYLAND_DISPLAY=self.socket,
-                        DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(scratch, 'no-bus')}")
+        self.env = dict(env, WAYLAND_DISPLAY=self.socket)
         self.log = open(os.path.join(scratch, "kwin.log"), "w")
         command = [runnable_kwin(scratch), "--x11-display", os.environ["DISPLAY"], "--socket", self.socket,
                    "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities",
@@ -126,19 +132,11 @@ class KWin:
         self.log.close()
 
 
-class KWinX11:
+class KWinX11(KWin):
     """kwin_x11 as the window manager of the X server."""
 
     def __init__(self, scratch):
-        config = os.path.join(scratch, "config")
-        os.mkdir(config)
-        with open(os.path.join(config, "kwinrc"), "w") as kwinrc:
-            kwinrc.write(KWIN_CONFIG)
-        runtime = os.path.join(scratch, "runtime")
-        os.mkdir(runtime, 0o700)
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
-                   XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
-                   DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(scratch, 'no-bus')}")
+        self.runtime, env = kwin_environment(scratch)
         self.log = open(os.path.join(scratch, "kwin.log"), "w")
         self.process = subprocess.Popen(["kwin_x11", "--replace"], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
@@ -148,12 +146,6 @@ class KWinX11:
             fail("kwin_x11 did not start")
         if self.process.poll() is not None:
             fail(f"kwin_x11 ended at start with code {self.process.returncode}")
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.log.close()
 
 
 class Screen:
@@ -283,17 +275,18 @@ def case_copy_keys(binary, scratch):
     after_intro(binary, scratch, steps)
 
 
-def case_title_bar(binary, scratch):
-    def steps(compositor, program):
-        move_pointer(POINTER_REST)
-        screen = Screen()
-        bar = title_bar(screen) or find_title_bar()
-        count = button_count(screen, bar)
-        print(f"title bar {bar[2] - bar[0]} x {bar[3] - bar[1]} at ({bar[0]}, {bar[1]}): {count} buttons")
-        if count != TITLE_BAR_BUTTONS:
-            fail(f"after the intro the title bar shows {count} buttons, not {TITLE_BAR_BUTTONS}")
+def check_title_buttons():
+    move_pointer(POINTER_REST)
+    screen = Screen()
+    bar = title_bar(screen) or find_title_bar()
+    count = button_count(screen, bar)
+    print(f"title bar {bar[2] - bar[0]} x {bar[3] - bar[1]} at ({bar[0]}, {bar[1]}): {count} buttons")
+    if count != TITLE_BAR_BUTTONS:
+        fail(f"after the intro the title bar shows {count} buttons, not {TITLE_BAR_BUTTONS}")
 
-    after_intro(binary, scratch, steps)
+
+def case_title_bar(binary, scratch):
+    after_intro(binary, scratch, lambda compositor, program: check_title_buttons())
 
 
 def case_x11(binary, scratch):
@@ -303,13 +296,7 @@ def case_x11(binary, scratch):
     program = frame_e2e.TracedProgram(binary, scratch, env)
     try:
         window = frame_e2e.check_window(program, framed_later=True)
-        move_pointer(POINTER_REST)
-        screen = Screen()
-        bar = title_bar(screen) or find_title_bar()
-        count = button_count(screen, bar)
-        print(f"title bar {bar[2] - bar[0]} x {bar[3] - bar[1]} at ({bar[0]}, {bar[1]}): {count} buttons")
-        if count != TITLE_BAR_BUTTONS:
-            fail(f"after the intro the title bar shows {count} buttons, not {TITLE_BAR_BUTTONS}")
+        check_title_buttons()
         allowed = output("xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS")
         missing = [action for action in ALLOWED_ACTIONS if action not in allowed]
         if missing:
