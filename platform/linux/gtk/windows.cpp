@@ -358,9 +358,9 @@ void offerSizing(GtkNativeWindow *native, bool offered) {
     if (native->minimiseOffered == offered)
         return;
     native->minimiseOffered = offered;
+    auto held = static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_RESIZE | GDK_FUNC_CLOSE);
     if (GdkWindow *target = gtk_widget_get_window(native->window))
-        gdk_window_set_functions(target, offered ? GDK_FUNC_ALL
-                                                 : static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_RESIZE | GDK_FUNC_CLOSE));
+        gdk_window_set_functions(target, offered ? GDK_FUNC_ALL : held);
     std::string layout = layoutWithoutMinimise(native->window);
     gtk_container_forall(GTK_CONTAINER(native->window), setTitleBarLayout,
                          offered ? nullptr : const_cast<char *>(layout.c_str()));
