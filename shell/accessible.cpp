@@ -350,7 +350,7 @@ HRESULT AccessibleObject::accDoDefaultAction(VARIANT child) {
         return E_FAIL;
     ScreenElement *element = found.node.element;
     if (element->kind == SchemeSwatch)
-        runCopyCommand(*owner, CMD_COPY_HTML, element->backgroundColor);
+        runCopyCommand(*owner, CMD_COPY_HTML, element->backgroundColor, element);
     else
         postElementClick(*owner, element);
     return S_OK;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The real program under KDE Plasma's compositor, KWin, on Wayland: a
+"""The real program under KDE Plasma's window manager, KWin: on Wayland a
 kwin_wayland of its own (private XDG_RUNTIME_DIR, socket and configuration,
 no session bus) nested in an Xvfb of its own with its X11 backend, so that
-xdotool can type and click into it; the program with GDK_BACKEND=wayland.
+xdotool can type and click into it, the program with GDK_BACKEND=wayland; on
+X11 a kwin_x11 managing an Xvfb of its own (the same private folders, no
+session bus), the program with GDK_BACKEND=x11.
 
   copy-keys  copying by keyboard from the copy menu: Shift+F10, Down, Return
              on Red 50, then Right and the Menu key, Down, Return on Red 100;
@@ -17,6 +19,13 @@ xdotool can type and click into it; the program with GDK_BACKEND=wayland.
              the desktop's browser (a stand-in), which gets an activation
              token from KWin in XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID,
              so that KWin lets it come to the front.
+  x11        the same three buttons on KWin X11 after the intro (where KWin
+             lost the close button the same way), and KWin allows closing,
+             maximising and minimising (_NET_WM_ALLOWED_ACTIONS); KWin ignores
+             the functions a window allows, so a size asked for during the
+             intro must be sized back by the program; the frame is centred in
+             the work area (KWin tells its extents only once it frames the
+             window).
 
 What is seen: the program's requests and events (WAYLAND_DEBUG) and its
 client-size trace (SWATCHERY_TRACE_CLIENT), the clipboard through wl-paste,
@@ -29,7 +38,7 @@ Debian's kwin_wayland carries a file capability (CAP_SYS_RESOURCE) that a
 container may refuse to honour; it then cannot start at all, and a copy
 without the capability is run instead.
 
-Usage: kde_test.py PROGRAM CASE, CASE being copy-keys, title-bar or link."""
+Usage: kde_test.py PROGRAM CASE, CASE being copy-keys, title-bar, link or x11."""
 import os
 import re
 import shutil
@@ -41,7 +50,8 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wayland_test  # noqa: E402
 from wayland_test import Program, intro_over  # noqa: E402
-from xsession import fail, opened_links, run_in_own_server, stand_in_browser, wait_for  # noqa: E402
+from xsession import fail, opened_links, output, run_in_own_server, stand_in_browser, wait_for  # noqa: E402
+import frame_e2e  # noqa: E402
 
 OUTPUT = (1024, 768)
 KWIN_CONFIG = """[org.kde.kdecoration2]
@@ -61,6 +71,9 @@ RED_50 = ("#FFEBEE", "255,235,238")
 RED_100 = ("#FFCDD2", "255,205,210")
 # Where the pointer rests while keys are typed: over KWin's output, off the window.
 POINTER_REST = (OUTPUT[0] - 10, OUTPUT[1] - 10)
+# What the title bar's buttons do, as KWin on X11 allows it.
+ALLOWED_ACTIONS = ("_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                   "_NET_WM_ACTION_MAXIMIZE_VERT")
 
 
 def runnable_kwin(scratch):
@@ -76,22 +89,28 @@ def runnable_kwin(scratch):
         return copy
 
 
+def kwin_environment(scratch):
+    """The runtime folder and an environment for KWin with its configuration,
+    runtime folder, caches and data in the scratch folder, and no session bus."""
+    runtime = os.path.join(scratch, "runtime")
+    os.mkdir(runtime, 0o700)
+    config = os.path.join(scratch, "config")
+    os.mkdir(config)
+    with open(os.path.join(config, "kwinrc"), "w") as kwinrc:
+        kwinrc.write(KWIN_CONFIG)
+    # Caches and data too, so KWin's icon and service caches stay out of the user's home.
+    return runtime, dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
+                         XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
+                         DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(scratch, 'no-bus')}")
+
+
 class KWin:
     """kwin_wayland on the X server, with a Wayland socket of its own."""
 
     def __init__(self, scratch):
-        self.runtime = os.path.join(scratch, "runtime")
-        os.mkdir(self.runtime, 0o700)
-        config = os.path.join(scratch, "config")
-        os.mkdir(config)
-        with open(os.path.join(config, "kwinrc"), "w") as kwinrc:
-            kwinrc.write(KWIN_CONFIG)
+        self.runtime, env = kwin_environment(scratch)
         self.socket = f"swatchery-kwin-{os.getpid()}"
-        # Caches and data too, so KWin's icon and service caches stay out of the user's home.
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=config,
-                        XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
-                        WAYLAND_DISPLAY=self.socket,
-                        DBUS_SESSION_BUS_ADDRESS=f"unix:path={os.path.join(scratch, 'no-bus')}")
+        self.env = dict(env, WAYLAND_DISPLAY=self.socket)
         self.log = open(os.path.join(scratch, "kwin.log"), "w")
         command = [runnable_kwin(scratch), "--x11-display", os.environ["DISPLAY"], "--socket", self.socket,
                    "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities",
@@ -115,6 +134,22 @@ class KWin:
                 self.process.kill()
                 self.process.wait()
         self.log.close()
+
+
+class KWinX11(KWin):
+    """kwin_x11 as the window manager of the X server."""
+
+    def __init__(self, scratch):
+        self.runtime, env = kwin_environment(scratch)
+        self.log = open(os.path.join(scratch, "kwin.log"), "w")
+        self.process = subprocess.Popen(["kwin_x11", "--replace"], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or
+                        self.process.poll() is not None, 30.0):
+            self.stop()
+            fail("kwin_x11 did not start")
+        if self.process.poll() is not None:
+            fail(f"kwin_x11 ended at start with code {self.process.returncode}")
 
 
 class Screen:
@@ -244,17 +279,18 @@ def case_copy_keys(binary, scratch):
     after_intro(binary, scratch, steps)
 
 
-def case_title_bar(binary, scratch):
-    def steps(compositor, program):
-        move_pointer(POINTER_REST)
-        screen = Screen()
-        bar = title_bar(screen) or find_title_bar()
-        count = button_count(screen, bar)
-        print(f"title bar {bar[2] - bar[0]} x {bar[3] - bar[1]} at ({bar[0]}, {bar[1]}): {count} buttons")
-        if count != TITLE_BAR_BUTTONS:
-            fail(f"after the intro the title bar shows {count} buttons, not {TITLE_BAR_BUTTONS}")
+def check_title_buttons():
+    move_pointer(POINTER_REST)
+    screen = Screen()
+    bar = title_bar(screen) or find_title_bar()
+    count = button_count(screen, bar)
+    print(f"title bar {bar[2] - bar[0]} x {bar[3] - bar[1]} at ({bar[0]}, {bar[1]}): {count} buttons")
+    if count != TITLE_BAR_BUTTONS:
+        fail(f"after the intro the title bar shows {count} buttons, not {TITLE_BAR_BUTTONS}")
 
-    after_intro(binary, scratch, steps)
+
+def case_title_bar(binary, scratch):
+    after_intro(binary, scratch, lambda compositor, program: check_title_buttons())
 
 
 def case_link(binary, scratch):
@@ -282,7 +318,25 @@ def case_link(binary, scratch):
     after_intro(binary, scratch, steps, **stand_in_browser(browser))
 
 
-CASES = {"copy-keys": case_copy_keys, "title-bar": case_title_bar, "link": case_link}
+
+def case_x11(binary, scratch):
+    manager = KWinX11(scratch)
+    env = dict(os.environ, GDK_BACKEND="x11")
+    env.pop("WAYLAND_DISPLAY", None)
+    program = frame_e2e.TracedProgram(binary, scratch, env)
+    try:
+        window = frame_e2e.check_window(program, framed_later=True)
+        check_title_buttons()
+        allowed = output("xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS")
+        missing = [action for action in ALLOWED_ACTIONS if action not in allowed]
+        if missing:
+            fail(f"after the intro KWin does not allow {missing}")
+    finally:
+        program.end()
+        manager.stop()
+
+
+CASES = {"copy-keys": case_copy_keys, "title-bar": case_title_bar, "link": case_link, "x11": case_x11}
 
 
 def main():

@@ -13,17 +13,23 @@ struct GtkNativeWindow {
     GtkWidget *window = nullptr;
     // The client area: a drawing area that shows the client picture.
     GtkWidget *area = nullptr;
-    // The last size and position GTK reported, so that each change is handled once.
+    // The last size and position GTK reported (the position as the outer
+    // rectangle's corner), so that each change is handled once.
     int allocatedWidth = -1;
     int allocatedHeight = -1;
     int positionX = 0;
     int positionY = 0;
     bool positionKnown = false;
+    // Where an X11 window manager's frame sits against the outer rectangle
+    // (windows.cpp, placeFrame); settled by the frame of the mapped window.
+    int frameShiftX = 0;
+    int frameShiftY = 0;
+    bool frameSettled = false;
     // While the window procedure refuses size changes, this timeout asks it
     // again now and then, and lets the window be sized once it agrees.
     guint lockProbe = 0;
-    // Whether the window manager and the title bar offer minimising (not while
-    // the size is held).
+    // Whether the window manager and the title bar offer minimising, and the
+    // window manager resizing and maximising (not while the size is held).
     bool minimiseOffered = true;
     // GTK destroyed the top-level itself (windowend.cpp): it is not destroyed again.
     bool destroyedByGtk = false;

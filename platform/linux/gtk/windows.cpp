@@ -2,13 +2,18 @@
 // is the client area and shows the window's client picture.
 //   [X] client size = outer size less the frame metrics, placed with gtk_window_move
 //       where the display server allows it (X11; Wayland places windows itself)
+//   [X] X11: the window manager's frame centred where the outer rectangle is, whatever
+//       its size (_NET_FRAME_EXTENTS, asked for before the first map where the window
+//       manager answers _NET_REQUEST_FRAME_EXTENTS, else as soon as it tells them)
 //   [X] title (UTF-8), resizable with WS_THICKFRAME
 //   [X] minimum size from WM_GETMINMAXINFO as geometry hints; while WM_WINDOWPOSCHANGING
-//       refuses size changes the window is held at its size, with fixed hints on X11
-//       and by sizing it back on Wayland, and refused moves are moved back; the hints
-//       hold for the client area under client-side decorations too (Wayland), title
-//       bar and shadow added by GTK
-//   [X] minimise is not offered while the size is held, and is undone if it happens
+//       refuses size changes the window is sized back to its size, and refused moves are
+//       moved back; the hints hold for the client area under client-side decorations too
+//       (Wayland), title bar and shadow added by GTK
+//   [ ] a maximum size hint, also while the size is held: KWin's title bar loses its
+//       close button for good when one comes and goes
+//   [X] maximising and minimising are not offered while the size is held, and a minimise
+//       that happens anyway is undone; resizing stays offered and is sized back
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
 //   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
@@ -18,6 +23,7 @@
 //   [X] the class icon's group at 16, 24, 32, 48, 64, 128 and 256 pixels as the window's icon list
 //   [X] the window activated (focus-in): WM_SETFOCUS
 //   [ ] the window menu, SC_MOVE and SC_SIZE started by the program
+#include <cstring>
 #include <string>
 
 #include "platform/linux/gtk/state.h"
@@ -25,13 +31,16 @@
 #include "platform/linux/user/resources.h"
 #include "platform/linux/user/windowrecords.h"
 
-#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 
 namespace {
 
 // How often a window held at its size asks its procedure whether it may be sized again.
 const guint LOCK_PROBE_MS = 100;
+// How long a window about to be shown waits for the window manager's frame
+// extents, and how often it looks.
+const gint64 FRAME_EXTENTS_WAIT_US = 100000;
+const gulong FRAME_EXTENTS_POLL_US = 1000;
 
 gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
     WindowRecord *window = windowOfData(data);
@@ -44,8 +53,8 @@ gboolean drawPicture(GtkWidget *, cairo_t *cr, gpointer data) {
 
 // SWATCHERY_TRACE_CLIENT=1 reports each new client size, and when the size
 // starts and stops being held, on standard error: a Wayland compositor sees
-// only the whole surface, decorations included, and on Wayland a held size
-// shows in no hint, so tests learn both from the program.
+// only the whole surface, decorations included, and a held size shows in no
+// hint, so tests learn both from the program.
 bool tracingClient() {
     static const bool tracing = g_strcmp0(g_getenv("SWATCHERY_TRACE_CLIENT"), "1") == 0;
     return tracing;
@@ -61,10 +70,35 @@ void traceSizeHeld(bool held) {
         g_printerr("size %s\n", held ? "held" : "free");
 }
 
+// Where the frame goes for the outer rectangle's corner, and the reverse. As
+// with sizes, GTK asks an X11 window manager only for a place other than the
+// one it asked for last, so a mapped window is moved on the X window too: a
+// place the window manager chose (KWin keeping a grown window on the screen)
+// is left again.
+void moveFrame(GtkNativeWindow *native, const RECT &outer) {
+    int x = outer.left + native->frameShiftX;
+    int y = outer.top + native->frameShiftY;
+    gtk_window_move(GTK_WINDOW(native->window), x, y);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (target && GDK_IS_X11_WINDOW(target) && gtk_widget_get_mapped(native->window))
+        gdk_window_move(target, x, y);
+}
+
+void outerCorner(GtkNativeWindow *native, gint *x, gint *y) {
+    gtk_window_get_position(GTK_WINDOW(native->window), x, y);
+    *x -= native->frameShiftX;
+    *y -= native->frameShiftY;
+}
+
 }  // namespace
 
-// GTK sizes the window with its title bar where it draws one (Wayland), so the
-// client area's change is applied to the window's size.
+// A size the window procedure did not accept, or one it set itself: the
+// native window takes the size the record has. GTK sizes the window with its
+// title bar where it draws one (Wayland), so the client area's change is
+// applied to the window's size. On X11 GTK asks the window manager only for a
+// size other than the one it asked for last, which the window manager's own
+// sizing leaves as it was: the X window itself is sized too, by what the
+// top-level has around the client area.
 void holdNativeSize(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native || (native->allocatedWidth == clientWidth(*window) && native->allocatedHeight == clientHeight(*window)))
@@ -73,9 +107,29 @@ void holdNativeSize(WindowRecord *window) {
     gtk_window_get_size(GTK_WINDOW(native->window), &width, &height);
     gtk_window_resize(GTK_WINDOW(native->window), width - native->allocatedWidth + clientWidth(*window),
                       height - native->allocatedHeight + clientHeight(*window));
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (target && GDK_IS_X11_WINDOW(target))
+        gdk_window_resize(target,
+                          clientWidth(*window) + gtk_widget_get_allocated_width(native->window) -
+                              gtk_widget_get_allocated_width(native->area),
+                          clientHeight(*window) + gtk_widget_get_allocated_height(native->window) -
+                              gtk_widget_get_allocated_height(native->area));
 }
 
 namespace {
+
+// Back at the size the window procedure holds: a place the window manager
+// chose for the other size (KWin keeps a grown window on the screen, and
+// turns down the way back while it is grown) is left for the window's own.
+// Once per size, so a window manager that keeps refusing is not asked again
+// and again.
+void keepPlace(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    gint x = 0, y = 0;
+    outerCorner(native, &x, &y);
+    if (native->positionKnown && !window->maximized && (x != window->outer.left || y != window->outer.top))
+        moveFrame(native, window->outer);
+}
 
 void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     WindowRecord *window = windowOfData(data);
@@ -87,8 +141,10 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     native->allocatedWidth = allocation->width;
     native->allocatedHeight = allocation->height;
     traceClientSize(allocation->width, allocation->height);
-    if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window))
+    if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window)) {
+        keepPlace(window);
         return;
+    }
     HWND hwnd = window->handle;
     const FrameMetrics frame = frameOf(*window);
     deliverResize(window, allocation->width + frame.width(), allocation->height + frame.height());
@@ -96,13 +152,90 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
         holdNativeSize(window);
 }
 
-gboolean windowConfigured(GtkWidget *widget, GdkEvent *, gpointer data) {
+// The frame an X11 window manager puts around the window (_NET_FRAME_EXTENTS:
+// left, right, top, bottom), once it has said; false until then, and without
+// a window manager. GDK hands 32-bit items over as longs.
+bool frameExtents(GdkWindow *target, glong extents[4]) {
+    GdkAtom type = GDK_NONE;
+    gint format = 0, length = 0;
+    guchar *data = nullptr;
+    bool found = gdk_property_get(target, gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"),
+                                  gdk_atom_intern_static_string("CARDINAL"), 0, 4 * 4, FALSE, &type, &format,
+                                  &length, &data) &&
+                 format == 32 && length == 4 * sizeof(glong);
+    if (found)
+        memcpy(extents, data, 4 * sizeof(glong));
+    g_free(data);
+    return found;
+}
+
+// The program centres its outer rectangle with the layer's frame metrics, and
+// the window manager's frame has a size of its own: the frame goes where it
+// has the outer rectangle's centre, half their difference from its corner.
+// Every position is told and taken with that shift. An answer before the
+// first map is the window manager's estimate (mutter's leaves out its title
+// bar once the window has Motif hints); the frame it gives the mapped window
+// settles the shift. False while the window manager has told no extents.
+bool placeFrame(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    glong extents[4] = {};
+    if (native->frameSettled)
+        return true;
+    if (!target || !GDK_IS_X11_WINDOW(target) || !frameExtents(target, extents))
+        return false;
+    native->frameSettled = gtk_widget_get_mapped(native->window);
+    const FrameMetrics frame = frameOf(*window);
+    int shiftX = static_cast<int>((frame.width() - extents[0] - extents[1]) / 2);
+    int shiftY = static_cast<int>((frame.height() - extents[2] - extents[3]) / 2);
+    if (shiftX != native->frameShiftX || shiftY != native->frameShiftY) {
+        native->frameShiftX = shiftX;
+        native->frameShiftY = shiftY;
+        moveFrame(native, window->outer);
+    }
+    return true;
+}
+
+// Before the window is first shown, an X11 window manager that answers
+// _NET_REQUEST_FRAME_EXTENTS (openbox, xfwm4, mutter) is asked for the frame
+// it will give it, so that the window appears where it belongs; it answers
+// within milliseconds. KWin does not answer, and tells the extents as it
+// frames the window, which is then moved (frameChanged).
+void requestFrameExtents(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    gtk_widget_realize(native->window);
+    GdkWindow *target = gtk_widget_get_window(native->window);
+    if (native->frameSettled || !GDK_IS_X11_WINDOW(target) ||
+        !gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(target),
+                                             gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
+        return;
+    GdkDisplay *display = gdk_window_get_display(target);
+    XEvent request = {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = GDK_WINDOW_XID(target);
+    request.xclient.message_type = gdk_x11_get_xatom_by_name_for_display(display, "_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_window_get_screen(target))),
+               False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    gint64 deadline = g_get_monotonic_time() + FRAME_EXTENTS_WAIT_US;
+    while (!placeFrame(window) && g_get_monotonic_time() < deadline)
+        g_usleep(FRAME_EXTENTS_POLL_US);
+}
+
+gboolean frameChanged(GtkWidget *, GdkEventProperty *event, gpointer data) {
+    WindowRecord *window = windowOfData(data);
+    if (window && !window->destroying && event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"))
+        placeFrame(window);
+    return FALSE;
+}
+
+gboolean windowConfigured(GtkWidget *, GdkEvent *, gpointer data) {
     WindowRecord *window = windowOfData(data);
     GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
     if (!native || window->destroying)
         return FALSE;
     gint x = 0, y = 0;
-    gtk_window_get_position(GTK_WINDOW(widget), &x, &y);
+    outerCorner(native, &x, &y);
     if (native->positionKnown && x == native->positionX && y == native->positionY)
         return FALSE;
     bool first = !native->positionKnown;
@@ -117,7 +250,7 @@ gboolean windowConfigured(GtkWidget *widget, GdkEvent *, gpointer data) {
             return FALSE;
     }
     if (window->outer.left != x || window->outer.top != y)
-        gtk_window_move(GTK_WINDOW(widget), window->outer.left, window->outer.top);
+        moveFrame(native, window->outer);
     return FALSE;
 }
 
@@ -158,6 +291,9 @@ gboolean probeLock(gpointer data) {
     native->lockProbe = 0;
     HWND hwnd = window->handle;
     if (probeSizeLock(window)) {
+        // Still held: a size the window manager kept (mutter and KWin while the
+        // user drags a border) is sized back again.
+        holdNativeSize(window);
         native->lockProbe = g_timeout_add(LOCK_PROBE_MS, probeLock, data);
         return G_SOURCE_REMOVE;
     }
@@ -174,14 +310,14 @@ gboolean probeLock(gpointer data) {
 // decorations includes the title bar and the shadow it draws. The client area
 // asks for the content size, and the window's own request, decorations and
 // all, becomes the hint; with decorations by the window manager both are equal.
-GdkGeometry outerGeometry(GtkNativeWindow *native, int contentWidth, int contentHeight) {
+GdkGeometry minimumGeometry(GtkNativeWindow *native, int contentWidth, int contentHeight) {
     gtk_widget_realize(native->window);
     gtk_widget_set_size_request(native->area, contentWidth, contentHeight);
     GtkRequisition outer = {};
     gtk_widget_get_preferred_size(native->window, &outer, nullptr);
     GdkGeometry geometry = {};
-    geometry.min_width = geometry.max_width = outer.width;
-    geometry.min_height = geometry.max_height = outer.height;
+    geometry.min_width = outer.width;
+    geometry.min_height = outer.height;
     return geometry;
 }
 
@@ -214,16 +350,21 @@ void setTitleBarLayout(GtkWidget *child, gpointer layout) {
 }
 
 // While the window procedure holds the window at its size and place, the
-// window is not offered for minimising: the window manager learns it from the
-// allowed functions (X11), a title bar GTK draws itself shows no minimise
-// button, and a minimise that happens anyway is undone in stateChanged.
-void offerMinimise(GtkNativeWindow *native, bool offered) {
+// window is offered for neither maximising nor minimising: an X11 window
+// manager learns it from the functions the window allows, named one by one
+// (openbox and KWin ignore the form "all but these"; openbox, xfwm4 and mutter
+// follow the list, KWin not even that). Resizing stays in the list, as openbox
+// would take the frame's resize handle away meanwhile and the frame would
+// change its size when the handle comes back; a size the user drags is sized
+// back (areaAllocated). A title bar GTK draws itself shows no minimise button,
+// and a minimise that happens anyway is undone in stateChanged.
+void offerSizing(GtkNativeWindow *native, bool offered) {
     if (native->minimiseOffered == offered)
         return;
     native->minimiseOffered = offered;
+    auto held = static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_RESIZE | GDK_FUNC_CLOSE);
     if (GdkWindow *target = gtk_widget_get_window(native->window))
-        gdk_window_set_functions(target, offered ? GDK_FUNC_ALL
-                                                 : static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MINIMIZE));
+        gdk_window_set_functions(target, offered ? GDK_FUNC_ALL : held);
     std::string layout = layoutWithoutMinimise(native->window);
     gtk_container_forall(GTK_CONTAINER(native->window), setTitleBarLayout,
                          offered ? nullptr : const_cast<char *>(layout.c_str()));
@@ -257,6 +398,7 @@ void connectWindowSignals(GtkNativeWindow *native, HWND hwnd) {
     g_signal_connect(native->area, "size-allocate", G_CALLBACK(areaAllocated), data);
     g_signal_connect(native->area, "notify::scale-factor", G_CALLBACK(scaleChanged), data);
     g_signal_connect(native->window, "configure-event", G_CALLBACK(windowConfigured), data);
+    g_signal_connect(native->window, "property-notify-event", G_CALLBACK(frameChanged), data);
     g_signal_connect(native->window, "delete-event", G_CALLBACK(deleteRequested), data);
     g_signal_connect(native->window, "window-state-event", G_CALLBACK(stateChanged), data);
     g_signal_connect_after(native->window, "focus-in-event", G_CALLBACK(focusGained), data);
@@ -288,7 +430,9 @@ void gtkCreateWindow(WindowRecord *window) {
     gtk_window_set_title(top, utf8FromWide(window->title).c_str());
     gtk_window_set_resizable(top, (window->style & WS_THICKFRAME) ? TRUE : FALSE);
     gtk_window_set_default_size(top, clientWidth(*window), clientHeight(*window));
-    gtk_window_move(top, window->outer.left, window->outer.top);
+    // The window manager tells the frame's extents in a property of the window.
+    gtk_widget_add_events(native->window, GDK_PROPERTY_CHANGE_MASK);
+    moveFrame(native, window->outer);
     setIcons(top, *window);
     window->native = native;
     holdNativeWindow(native, window->handle);
@@ -316,8 +460,11 @@ void gtkShowWindow(WindowRecord *window, bool visible) {
         return;
     }
     // The window manager learns the minimum size, and whether the window must
-    // keep its size, before the user can first drag it.
+    // keep its size, before the user can first drag it; it is asked for the
+    // frame before that, as mutter's answer leaves out the title bar once the
+    // window has Motif hints (offerSizing).
     HWND hwnd = window->handle;
+    requestFrameExtents(window);
     askMinMaxInfo(window);
     if ((window = findWindow(hwnd)))
         probeSizeLock(window);
@@ -330,10 +477,10 @@ void gtkTitleChanged(WindowRecord *window) {
         gtk_window_set_title(GTK_WINDOW(native->window), utf8FromWide(window->title).c_str());
 }
 
-// On X11 a held size is told to the window manager as equal minimum and
-// maximum sizes. On Wayland the client chooses the size of a floating window
-// and the layer holds it itself (areaAllocated): the hints stay as they are,
-// as some compositors' title bars lose buttons when a maximum size comes and goes.
+// A held size is never told to the window manager as equal minimum and
+// maximum sizes: KWin's title bar (X11 and Wayland alike) loses its close
+// button for good when a maximum size comes and goes. The layer holds the size
+// itself (areaAllocated), and maximising and minimising are not offered meanwhile.
 void gtkSizeLimitsChanged(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
     if (!native)
@@ -344,17 +491,12 @@ void gtkSizeLimitsChanged(WindowRecord *window) {
         g_source_remove(native->lockProbe);
         native->lockProbe = 0;
     }
-    bool hintsHold = window->sizeLocked && !GDK_IS_WAYLAND_DISPLAY(gtk_widget_get_display(native->window));
-    GdkWindowHints hints =
-        hintsHold ? static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE) : GDK_HINT_MIN_SIZE;
-    int width = hintsHold ? clientWidth(*window) : window->minClientWidth;
-    int height = hintsHold ? clientHeight(*window) : window->minClientHeight;
-    GdkGeometry geometry = outerGeometry(native, width, height);
-    gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, hints);
-    // Minimising is offered exactly while the size is free.
+    GdkGeometry geometry = minimumGeometry(native, window->minClientWidth, window->minClientHeight);
+    gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, GDK_HINT_MIN_SIZE);
+    // Maximising and minimising are offered exactly while the size is free.
     if (native->minimiseOffered == window->sizeLocked)
         traceSizeHeld(window->sizeLocked);
-    offerMinimise(native, !window->sizeLocked);
+    offerSizing(native, !window->sizeLocked);
 }
 
 void gtkPresentPicture(WindowRecord *window, const RECT &area) {
