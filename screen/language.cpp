@@ -27,7 +27,10 @@ struct UiTexts {
     const WCHAR *accentHeading;
     const WCHAR *accentCaption;
     const WCHAR *accentLightCaption;
+    // What confirms a copy, on screen and to screen readers.
+    const WCHAR *copied;
     // Said by screen readers only (readerText).
+    const WCHAR *palette;
     const WCHAR *tintChip;
     const WCHAR *shadeChip;
     const WCHAR *actionButton;
@@ -38,22 +41,22 @@ struct UiTexts {
 
 // Each language uses its own wording; the two columns are not translations word for word.
 const UiTexts ENGLISH_TEXTS = {
-    L"Swatchery",     L"Random Color",  L"Copy Color",    L"简体中文",     L"English",      L"About",
-    L"Preview",       L"Title",         L"Swatchery",     L"Description",  L"Primary",      L"Primary Shade",
-    L"Primary Light", L"Primary Dark",  L"Primary Text",  L"Accent",       L"Accent Shade", L"Accent Light",
-    L"Tint",          L"Shade",         L"Action Button", L"Pick",         L"Press",        L"Copy",
+    L"Swatchery", L"Random Color", L"Copy Color", L"简体中文", L"English", L"About",
+    L"Preview", L"Title", L"Swatchery", L"Description", L"Primary", L"Primary Shade",
+    L"Primary Light", L"Primary Dark", L"Primary Text", L"Accent", L"Accent Shade", L"Accent Light",
+    L"Copied", L"Palette", L"Tint", L"Shade", L"Action Button", L"Pick", L"Press", L"Copy",
 };
 
 const UiTexts CHINESE_TEXTS = {
-    L"绚格工具", L"随机配色", L"复制颜色", L"简体中文", L"English",  L"关于",
-    L"预览",     L"标题",     L"绚格",     L"描述",     L"主要颜色", L"主要深色",
+    L"绚格工具", L"随机配色", L"复制颜色", L"简体中文", L"English", L"关于",
+    L"预览", L"标题", L"绚格", L"描述", L"主要颜色", L"主要深色",
     L"主要浅色", L"主要强调", L"主要文本", L"重点颜色", L"重点深色", L"重点浅色",
-    L"浅色调",   L"深色调",   L"操作按钮", L"选取",     L"按下",     L"复制",
+    L"已复制", L"色板", L"浅色调", L"深色调", L"操作按钮", L"选取", L"按下", L"复制",
 };
 
 // In the order of ReaderText.
 const WCHAR *UiTexts::*const READER_TEXTS[] = {
-    &UiTexts::tintChip, &UiTexts::shadeChip, &UiTexts::actionButton,
+    &UiTexts::palette,    &UiTexts::tintChip,    &UiTexts::shadeChip, &UiTexts::actionButton,
     &UiTexts::pickAction, &UiTexts::pressAction, &UiTexts::copyAction,
 };
 
@@ -110,17 +113,13 @@ void applyHueNames(MainWindow &window, int id) {
 }  // namespace
 
 const WCHAR *copiedWord(int id) {
-    return id == CMD_LANG_CHINESE ? L"已复制" : L"Copied";
+    return (id == CMD_LANG_CHINESE ? CHINESE_TEXTS : ENGLISH_TEXTS).copied;
 }
 
 const WCHAR *hueName(int rowIndex, int id) {
     if (rowIndex < 0 || rowIndex >= PALETTE_ROW_COUNT)
         return nullptr;
     return id == CMD_LANG_CHINESE ? HUE_NAMES[rowIndex].chinese : HUE_NAMES[rowIndex].english;
-}
-
-const WCHAR *paletteName(int id) {
-    return id == CMD_LANG_CHINESE ? L"色板" : L"Palette";
 }
 
 const WCHAR *readerText(ReaderText which, int id) {

@@ -5,9 +5,11 @@
 
 struct MainWindow;
 
-// Texts no element shows, which screen readers say: the tint chips' and the
-// preview's action button's names, and the names of the default actions.
+// Texts no element shows, which screen readers say: the palette table's, the
+// tint chips' and the preview's action button's names, and the names of the
+// default actions.
 enum ReaderText {
+    READER_PALETTE,
     READER_TINT_CHIP,
     READER_SHADE_CHIP,
     READER_ACTION_BUTTON,
@@ -22,7 +24,5 @@ void applyLanguage(MainWindow &window, int id);
 const WCHAR *copiedWord(int id);
 // The name of palette row rowIndex (0..18) in the given language; null for any other row.
 const WCHAR *hueName(int rowIndex, int id);
-// What the palette grid is called, in the given language; screen readers name its table so.
-const WCHAR *paletteName(int id);
 // A screen reader's text in the given language (anything but CMD_LANG_CHINESE means English).
 const WCHAR *readerText(ReaderText which, int id);

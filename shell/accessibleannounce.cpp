@@ -9,6 +9,7 @@
 #include "core/copytext.h"
 #include "core/palette.h"
 #include "screen/element.h"
+#include "screen/language.h"
 #include "screen/mainwindow.h"
 #include "screen/palettegrid.h"
 #include "shell/accesschildren.h"
@@ -78,7 +79,7 @@ void announceScheme(MainWindow &window, bool primary, bool accent) {
 
 void startCopied(MainWindow &window) {
     window.announcement[0] = L'\0';
-    append(window, chinese(window) ? L"已复制" : L"Copied");
+    append(window, copiedWord(window.language));
 }
 
 }  // namespace

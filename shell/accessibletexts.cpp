@@ -211,7 +211,7 @@ bool accessibleName(const MainWindow &window, const AccessibleNode &node, WCHAR 
     case ACCESSIBLE_CLIENT:
         return GetWindowTextW(window.hwnd, text, ACCESSIBLE_TEXT_CAPACITY) > 0;
     case ACCESSIBLE_TABLE:
-        return copyText(paletteName(window.language), text);
+        return copyText(readerText(READER_PALETTE, window.language), text);
     case ACCESSIBLE_ROW:
         return copyText(hueName(node.row, window.language), text);
     case ACCESSIBLE_COLUMN_HEADER:
