@@ -46,7 +46,6 @@ ReusedMenu &reusedMenu() {
 }
 
 const char ITEM_ID_KEY[] = "swatchery-menu-id";
-const guint IDLE_WORK_LIMIT_MS = 200;
 
 // "&x" marks a mnemonic in Windows, "_x" in GTK; "&&" is a plain "&".
 std::string gtkMnemonicText(const std::wstring &text) {
@@ -177,28 +176,6 @@ void popUp(GtkWidget *widget, int x, int y, WindowRecord *owner) {
     gtk_menu_popup_at_rect(GTK_MENU(widget), anchor, &point, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
                            trigger);
     gdk_event_free(trigger);
-}
-
-gboolean markReached(gpointer reached) {
-    *static_cast<bool *>(reached) = true;
-    return G_SOURCE_REMOVE;
-}
-
-// GTK's accessibility reports a focus change from an idle callback, holding a
-// weak pointer to the widget until then; when that widget's window loses the
-// focus first (a menu opened right after the main window got it back), the
-// report is forgotten but the weak pointer stays. On the client area, which
-// lives as long as the program, they pile up: 16 bytes a menu in an array
-// that is reallocated, and moved, each time it grows. So the idle work GTK has
-// pending runs before the menu takes the focus (our marker, at a lower
-// priority, runs once none is left), and the report is delivered as well.
-// Bounded, so that a main loop that is never idle cannot hold the menu back.
-void finishIdleWork() {
-    bool reached = false;
-    guint marker = g_idle_add_full(G_PRIORITY_LOW, markReached, &reached, nullptr);
-    iterateUntil(reached, IDLE_WORK_LIMIT_MS);
-    if (!reached)
-        g_source_remove(marker);
 }
 
 // Dispatches messages until the menu is done; false when it has to be dismissed.
