@@ -199,9 +199,10 @@ def case_about_growth(binary, driver):
         dialog = descendant(app, pyatspi.ROLE_DIALOG)
         if dialog is None or "Swatchery V1.0" not in dialog.description:
             fail(f"after the run the About box is {dialog and dialog.description!r}")
-        links = pyatspi.findAllDescendants(dialog, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LINK)
-        if {link.name for link in links} != ABOUT_LINKS:
-            fail(f"after the run the About box's links are {[link.name for link in links]}")
+        links = {link.name for link in pyatspi.findAllDescendants(
+            dialog, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LINK)}
+        if links != ABOUT_LINKS:
+            fail(f"after the run the About box's links are {sorted(links)}")
         pump(1.0)
         xsession.stop(program)
         errors.seek(0)
