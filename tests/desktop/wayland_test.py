@@ -18,6 +18,15 @@ XDG_RUNTIME_DIR and socket).
   keys      the same nested weston: the keyboard alone picks Blue 400 (Tab x7,
             Down x5, Right x4, Return), and the copy button's report read
             with wl-paste has it as the primary.
+  menu-loop the same nested weston, the program started 12 times: each time
+            its first copy menu opened by Shift+F10 (on the cell that has the
+            focus at start) must stay open until Escape. Weston refuses a
+            popup's grab whose serial is not that of the last key event it
+            sent, so a menu that asked for its grab after a key release (the
+            first one takes longer to build) was closed at once (1 run in 15
+            in a user's loop, every run with xdotool's quick keys here).
+            Prints the time from the key press to the first grab request of
+            each, and how many were popped up again.
   minimise  the same nested weston, with a title bar layout that has a
             minimise button: GTK's title bar shows none during the intro, so a
             click there leaves the window on screen; after the intro the
@@ -32,7 +41,8 @@ the user's drag (the hints are what the compositor enforces it with), the
 compositor's own window menu and shortcuts, which minimise without asking the
 program, and text outliving the program, which depends on the compositor.
 
-Usage: wayland_test.py PROGRAM CASE, CASE being geometry, geometry-scale2, copy, keys or minimise."""
+Usage: wayland_test.py PROGRAM CASE, CASE being geometry, geometry-scale2, copy, keys, menu-loop or
+minimise."""
 import os
 import re
 import shutil
@@ -61,6 +71,13 @@ BANNER = (200, 40)
 # right edge and top, for the layout ":minimize,maximize,close".
 MINIMISE_BUTTON = (86, 18)
 TITLE_BAR_LAYOUT = "[org/gnome/desktop/wm/preferences]\nbutton-layout=':minimize,maximize,close'\n"
+MENU_RUNS = 12
+# How long a menu that weston keeps stays open before the case closes it.
+MENU_OPEN_CHECK = 0.6
+# The key press and the popup's grab request in the client's protocol log: "[1234.567] ..." in milliseconds.
+KEY_PRESSED = re.compile(r"^\[\s*(\d+\.\d+)\] wl_keyboard@\d+\.key\(\d+, \d+, \d+, 1\)", re.M)
+POPUP_GRAB = re.compile(r"^\[\s*(\d+\.\d+)\]\s+-> xdg_popup@\d+\.grab\(", re.M)
+POPUP_DESTROYED = re.compile(r"-> xdg_popup@\d+\.destroy\(\)")
 # The nested cases' weston output is smaller than the window with its shadow,
 # so desktop-shell places the surface at the output's corner.
 NESTED_OUTPUT = (800, 600)
@@ -91,7 +108,7 @@ class Compositor:
 class Program:
     """The program on the compositor, its stderr (traces) in a file."""
 
-    def __init__(self, binary, compositor, scratch, **extra):
+    def __init__(self, binary, compositor, scratch, log_name="program.log", **extra):
         # There is no session bus beside this compositor, so GTK's accessibility
         # bridge could only fail to connect (and leaks its start-up strings when
         # it does, which the sanitizer lane would report).
@@ -99,7 +116,7 @@ class Program:
                    WAYLAND_DEBUG="client", NO_AT_BRIDGE="1", **extra)
         env.pop("DISPLAY", None)
         env.pop("SWATCHERY_PLATFORM", None)
-        self.path = os.path.join(scratch, "program.log")
+        self.path = os.path.join(scratch, log_name)
         self.log = open(self.path, "w")
         self.process = subprocess.Popen([binary], env=env, stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -305,6 +322,53 @@ def case_keys(binary, scratch):
     after_intro_in_nested(binary, scratch, steps)
 
 
+def first_keyboard_menu(compositor, origin, binary, scratch, run):
+    """Starts the program, opens its first copy menu with Shift+F10 and closes it with
+    Escape; returns whether weston kept it open, and the key press to grab request time in ms."""
+    program = Program(binary, compositor, scratch, log_name=f"program-{run}.log")
+    try:
+        if not wait_for(lambda: intro_over(program) or program.process.poll() is not None, 20.0):
+            fail("the intro did not end within 20 s")
+        time.sleep(0.5)
+        # The click gives the window the keyboard; the focus stays on the grid's first cell.
+        click(client_point(origin, program, BANNER))
+        time.sleep(0.3)
+        pressed = len(KEY_PRESSED.findall(program.text()))
+        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+        if not wait_for(lambda: POPUP_GRAB.search(program.text()), 5.0, 0.02):
+            fail(f"run {run}: Shift+F10 opened no copy menu")
+        time.sleep(MENU_OPEN_CHECK)
+        text = program.text()
+        grabs = len(POPUP_GRAB.findall(text))
+        kept = len(POPUP_DESTROYED.findall(text)) < grabs
+        grab = float(POPUP_GRAB.search(text).group(1))
+        # F10's press: the last before the grab request.
+        press = max(float(t) for t in KEY_PRESSED.findall(text)[pressed:] if float(t) <= grab)
+        if kept:
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            if not wait_for(lambda: len(POPUP_DESTROYED.findall(program.text())) == grabs, 5.0, 0.05):
+                fail(f"run {run}: Escape left the copy menu open")
+        return kept, grab - press, grabs
+    finally:
+        end_program(program)
+
+
+def case_menu_loop(binary, scratch):
+    compositor = nested_compositor(scratch)
+    try:
+        origin = output_origin()
+        results = [first_keyboard_menu(compositor, origin, binary, scratch, run) for run in range(MENU_RUNS)]
+    finally:
+        compositor.stop()
+    delays = ", ".join(f"{delay:.1f}" for _, delay, _ in results)
+    dismissed = sum(1 for kept, _, _ in results if not kept)
+    asked_again = sum(1 for _, _, grabs in results if grabs > 1)
+    print(f"first copy menus by Shift+F10: {dismissed} of {MENU_RUNS} dismissed, {asked_again} popped up again "
+          f"after weston closed them at once; key press to first grab request: {delays} ms")
+    if dismissed:
+        fail(f"weston dismissed {dismissed} of {MENU_RUNS} first keyboard-opened copy menus at once")
+
+
 def case_minimise(binary, scratch):
     settings = os.path.join(scratch, "config", "glib-2.0", "settings")
     os.makedirs(settings)
@@ -340,9 +404,9 @@ def case_minimise(binary, scratch):
 
 
 CASES = {"geometry": case_geometry, "geometry-scale2": lambda *args: case_geometry(*args, scale=2),
-         "copy": case_copy, "keys": case_keys, "minimise": case_minimise}
+         "copy": case_copy, "keys": case_keys, "menu-loop": case_menu_loop, "minimise": case_minimise}
 # These run a nested weston, which needs an X server.
-NESTED = ("copy", "keys", "minimise")
+NESTED = ("copy", "keys", "menu-loop", "minimise")
 
 
 def run_case(cases, prefix):

@@ -10,6 +10,22 @@
                right click cost about 7 kB a menu, for ever; the handlers
                and weak pointers GTK's accessibility kept for the reused
                menu and the client area up to 2.4 kB (see bench/README.md).
+  about-growth About boxes opened (Alt+/) and closed (Escape), and
+  keyed-menu-growth
+               copy-menu entries chosen by keys (a right click, Down and
+               Return), both on an accessibility bus of the script's own (as
+               under a screen reader): 200 to warm up, then 2000 whose growth
+               of the private dirty memory is printed per box or entry and
+               held under 0.2 kB; then an at-spi client reads the About box
+               (its texts and links) or the menu (its entries), which must
+               still be whole; the About box opens while that client asks
+               each new object for its state, as Orca does, and the program
+               prints no criticals (GTK made the links' objects three times
+               over, and Orca's questions reached the dropped ones). A client
+               that listens during the run would add what the bridge holds
+               for it: each object it reported on, for about four seconds. Each About box kept its links' accessible
+               objects, their relations and the lines they were measured
+               with, 2.3 to 3.1 kB a box, for ever.
   eight-bit    the program on an 8-bit screen (indexed colours): the intro,
                a pick, a copy menu and the copy button draw through the
                layer's composite copy, and closing ends it with exit code 0.
@@ -19,8 +35,10 @@
                does the same), which this case alone lets pass, see
                indexed_visual.supp.
 
-Usage: memory_e2e.py PROGRAM DRIVER CASE; starts an X server of its own.
-DRIVER is menu_driver. Coordinates are client coordinates of the 784 x 562 window."""
+Usage: memory_e2e.py PROGRAM DRIVER CASE; starts an X server of its own (and
+for the cases on an accessibility bus, a D-Bus session: they need Debian's
+/usr/bin/python3, which has pyatspi). DRIVER is menu_driver. Coordinates are
+client coordinates of the 784 x 562 window."""
 import os
 import re
 import subprocess
@@ -31,6 +49,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
 from xsession import AFTER_INTRO, click, fail, tool, wait_for  # noqa: E402
+from access_e2e import find_application, pump, run_in_own_bus  # noqa: E402
 
 BLUE_500 = (268, 222)
 INDIGO_700 = (340, 197)
@@ -40,6 +59,12 @@ MEASURED_MENUS = 400
 ALL_MENUS = 1000
 GROWTH_LIMIT_KB = 0.5
 WHOLE_RUN_LIMIT_KB = 512
+WARM_UP_ACTIONS = 200
+MEASURED_ACTIONS = 2000
+ACTION_LIMIT_KB = 0.2
+ABOUT_LINKS = {"Win32", "learn.microsoft.com", "Cairo", "cairographics.org"}
+MENU_ENTRIES = ["Copy For HTML", "Copy For RGB", "Copy For CMYK", "Copy For HEX", "Copy For Decimal", "",
+                "Copy All Color"]
 EIGHT_BIT_SCREEN = (1024, 768)
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "indexed_visual.supp")
 
@@ -63,12 +88,17 @@ def settled_private_dirty_kb(pid, timeout=5.0):
     return last
 
 
-def open_menus(driver, window, count):
-    result = subprocess.run([driver, window, str(BLUE_500[0]), str(BLUE_500[1]), str(count)],
+def drive(driver, mode, window, count):
+    """Opens and closes count menus or About boxes the way mode says (see menu_driver.cpp)."""
+    result = subprocess.run([driver, mode, window, str(BLUE_500[0]), str(BLUE_500[1]), str(count)],
                             capture_output=True, text=True, timeout=600)
     if result.returncode != 0:
-        fail(f"the menus did not open and close: {result.stderr.strip()}")
+        fail(f"the {mode} run did not open and close: {result.stderr.strip()}")
     return result.stdout.strip()
+
+
+def open_menus(driver, window, count):
+    return drive(driver, "escape", window, count)
 
 
 def case_menu_growth(binary, driver):
@@ -94,6 +124,107 @@ def case_menu_growth(binary, driver):
         fail(f"each menu keeps {per_menu:.3f} kB")
     if whole_run >= WHOLE_RUN_LIMIT_KB:
         fail(f"{ALL_MENUS} menus keep {whole_run} kB")
+
+
+def growth_per_action(program, driver, mode, window, what, each):
+    """The growth per action over MEASURED_ACTIONS after WARM_UP_ACTIONS, printed and held under the limit."""
+    drive(driver, mode, window, WARM_UP_ACTIONS)
+    before = settled_private_dirty_kb(program.pid)
+    timing = drive(driver, mode, window, MEASURED_ACTIONS)
+    after = settled_private_dirty_kb(program.pid)
+    per_action = (after - before) / MEASURED_ACTIONS
+    print(f"{timing}; Private_Dirty {before} kB -> {after} kB over {MEASURED_ACTIONS} {what} after "
+          f"{WARM_UP_ACTIONS}: {per_action:.3f} kB per {each} (limit {ACTION_LIMIT_KB} kB)")
+    if per_action >= ACTION_LIMIT_KB:
+        fail(f"each {each} keeps {per_action:.3f} kB")
+
+
+def start_on_bus(binary, errors):
+    """The program on this script's own X server and accessibility bus, its standard error in errors."""
+    xsession.run_in_own_server(always=True)
+    run_in_own_bus()
+    program = xsession.launch(binary, stderr=errors)
+    window = xsession.find_window(program)
+    time.sleep(AFTER_INTRO)
+    return program, window
+
+
+def application(program):
+    """The program's application object, read by an at-spi client that connects only now: one
+    that listens during the run makes the bridge hold each object it reports on for a few seconds."""
+    import pyatspi
+    app = wait_for(lambda: find_application(pyatspi, program), 10.0)
+    if app is None:
+        fail("the program is not in the accessibility tree")
+    return app
+
+
+def descendant(app, role):
+    import pyatspi
+    found = []
+
+    def search():
+        pump(0.05)
+        found[:] = [pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == role)]
+        return found[0]
+
+    return wait_for(search, 5.0)
+
+
+def ask_new_children():
+    """Asks each object added to the tree for its state as soon as it is reported, as Orca does:
+    an object GTK dropped again meanwhile answers with GTK and ATK criticals."""
+    import pyatspi
+
+    def added(event):
+        child = event.any_data
+        try:
+            child.clear_cache()
+            child.getState()
+        except Exception:  # an object already gone answers with an error, and that is fine
+            pass
+
+    pyatspi.Registry.registerEventListener(added, "object:children-changed:add")
+    pump(0.3)
+
+
+def case_about_growth(binary, driver):
+    import pyatspi
+    with tempfile.TemporaryFile("w+") as errors:
+        program, window = start_on_bus(binary, errors)
+        growth_per_action(program, driver, "about", window, "About boxes", "box")
+        app = application(program)
+        ask_new_children()
+        xsession.press(window, "alt+slash", focus="windowfocus")
+        dialog = descendant(app, pyatspi.ROLE_DIALOG)
+        if dialog is None or "Swatchery V1.0" not in dialog.description:
+            fail(f"after the run the About box is {dialog and dialog.description!r}")
+        links = {link.name for link in pyatspi.findAllDescendants(
+            dialog, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LINK)}
+        if links != ABOUT_LINKS:
+            fail(f"after the run the About box's links are {sorted(links)}")
+        pump(1.0)
+        xsession.stop(program)
+        errors.seek(0)
+        criticals = [line for line in errors.read().splitlines() if "CRITICAL" in line]
+    if criticals:
+        fail(f"opening the About box under an at-spi client printed {len(criticals)} criticals: {criticals[:2]}")
+    print("the About box still reads whole (its texts and its four links), and opens without criticals")
+
+
+def case_keyed_menu_growth(binary, driver):
+    import pyatspi
+    program, window = start_on_bus(binary, None)
+    growth_per_action(program, driver, "arrows", window, "entries chosen by keys", "entry")
+    app = application(program)
+    click(window, BLUE_500, 3)
+    menu = descendant(app, pyatspi.ROLE_MENU)
+    entries = [entry.name for entry in menu] if menu is not None else None
+    if entries != MENU_ENTRIES:
+        fail(f"after the run the copy menu's entries are {entries}")
+    tool("xdotool", "key", "Escape")
+    xsession.stop(program)
+    print("the copy menu still reads whole: its seven entries")
 
 
 def with_indexed_visual_suppressions(scratch):
@@ -140,7 +271,8 @@ def case_eight_bit(binary, driver):
     print("the program ran and ended cleanly on an 8-bit screen")
 
 
-CASES = {"menu-growth": case_menu_growth, "eight-bit": case_eight_bit}
+CASES = {"menu-growth": case_menu_growth, "about-growth": case_about_growth,
+         "keyed-menu-growth": case_keyed_menu_growth, "eight-bit": case_eight_bit}
 
 
 def main():

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "canvas.h"
+#include "platform/linux/gdi/gdistate.h"
 #include "platform/linux/gdi/surfaces.h"
 
 namespace {
@@ -304,6 +305,20 @@ TEST(DrawText, measuresInLogicalPixelsOnAHiDpiPicture) {
                                       paper));
     destroySurfaceDC(windowDc);
     cairo_surface_destroy(window);
+}
+
+// Each About box measures its template font, made anew each time: the lines
+// of a deleted font leave the cache with it, instead of waiting there and
+// pushing out the lines of the fonts still in use.
+TEST(DrawText, aDeletedFontTakesItsLinesOutOfTheCache) {
+    const size_t cached = gdiState().textCache.size();
+    {
+        TextCanvas canvas(200, 30, uiFont(13));
+        canvas.measure(L"abcdefghijklmnopqrstuvwxyz");
+        canvas.measure(L"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        EXPECT_EQ(gdiState().textCache.size(), cached + 2);
+    }
+    EXPECT_EQ(gdiState().textCache.size(), cached);
 }
 
 TEST(ExtTextOut, drawsTextWithItsCellAtThePoint) {

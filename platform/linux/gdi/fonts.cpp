@@ -232,6 +232,7 @@ GdiFont *createFont(const LOGFONTW &logFont, bool stock) {
 }
 
 void freeFont(GdiFont *font) {
+    forgetFontText(font->id);
     pango_font_description_free(font->description);
     delete font;
 }

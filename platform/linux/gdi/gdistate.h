@@ -157,6 +157,8 @@ void freeFont(GdiFont *font);
 void initFonts(GdiState &state);
 // The laid-out lines of a text, from the cache; valid until the next call.
 const std::vector<TextLine> &layoutText(GdiFont *font, std::wstring_view text, unsigned flags, int ellipsisWidth);
+// Drops a font's laid-out lines from the cache (the font is being deleted).
+void forgetFontText(unsigned fontId);
 // ExtTextOutW's text: the cell's top left at (x, y); with mayFillBox the
 // OPAQUE background mode fills the cell.
 void drawTextAt(GdiDc *dc, int x, int y, std::wstring_view text, bool mayFillBox);

@@ -1,7 +1,7 @@
 // DrawTextW on Pango. Each line is one PangoLayout, placed by the font's
 // whole-pixel cell (ascent + descent) the way GDI places it. Laid-out lines
 // are cached per font, text and layout-changing flags, so a full redraw of
-// hundreds of short captions shapes nothing again. DrawTextW is user32's; it
+// hundreds of short captions shapes nothing again; a font's lines go with it. DrawTextW is user32's; it
 // stays in gdi/, with the fonts and the layout cache it draws through.
 //   [X] DT_LEFT, DT_CENTER, DT_RIGHT; DT_TOP, DT_VCENTER and DT_BOTTOM with
 //       DT_SINGLELINE (the cell height centred in the rectangle)
@@ -18,6 +18,7 @@
 //   [ ] DT_WORDBREAK, DT_EXPANDTABS, DT_NOCLIP, DT_PATH_ELLIPSIS,
 //       DT_WORD_ELLIPSIS, DT_HIDEPREFIX, DT_RTLREADING (ignored)
 #include <algorithm>
+#include <iterator>
 
 #include "platform/linux/gdi/gdistate.h"
 
@@ -133,12 +134,11 @@ std::vector<TextLine> layoutLines(const GdiFont *font, std::wstring_view text, u
     return lines;
 }
 
-void forgetOldestText(GdiState &state) {
-    TextEntry &oldest = state.textCache.back();
-    state.textIndex.erase(TextKey{oldest.fontId, oldest.flags, oldest.ellipsisWidth, oldest.text});
-    for (TextLine &line : oldest.lines)
+std::list<TextEntry>::iterator forgetText(GdiState &state, std::list<TextEntry>::iterator entry) {
+    state.textIndex.erase(TextKey{entry->fontId, entry->flags, entry->ellipsisWidth, entry->text});
+    for (TextLine &line : entry->lines)
         g_object_unref(line.layout);
-    state.textCache.pop_back();
+    return state.textCache.erase(entry);
 }
 
 int lineLeft(const RECT &rect, int width, UINT format) {
@@ -220,13 +220,22 @@ const std::vector<TextLine> &layoutText(GdiFont *font, std::wstring_view text, u
         return found->second->lines;
     }
     if (state.textCache.size() >= textCacheCapacity)
-        forgetOldestText(state);
+        forgetText(state, std::prev(state.textCache.end()));
     state.textCache.push_front(TextEntry{font->id, flags, ellipsisWidth, std::wstring(text), {}});
     TextEntry &entry = state.textCache.front();
     entry.lines = layoutLines(font, entry.text, flags, ellipsisWidth);
     state.textIndex.emplace(TextKey{entry.fontId, entry.flags, entry.ellipsisWidth, entry.text},
                             state.textCache.begin());
     return entry.lines;
+}
+
+// Font ids are never given again, so a deleted font's lines could only wait to
+// be pushed out, and push out the lines of the fonts still in use (a dialog
+// measures its template font, made anew for each dialog).
+void forgetFontText(unsigned fontId) {
+    GdiState &state = gdiState();
+    for (auto entry = state.textCache.begin(); entry != state.textCache.end();)
+        entry = entry->fontId == fontId ? forgetText(state, entry) : std::next(entry);
 }
 
 void drawTextAt(GdiDc *dc, int x, int y, std::wstring_view text, bool mayFillBox) {

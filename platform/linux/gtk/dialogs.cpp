@@ -4,11 +4,14 @@
 //       closes, placed where the records say; a dialog to assistive technology
 //       (ATK_ROLE_DIALOG) described by its static texts and link lines (ATK description
 //       and described-by relations), which Orca reads with its title when it opens;
-//       each link named by its text
+//       each link named by its text; GTK's pending idle work (its focus reports) done
+//       before the dialog takes the focus; nothing of a dialog kept once it is gone
 //   [X] static text: a GtkLabel; buttons: a GtkButton, the default one drawn as such;
 //       SS_BITMAP pictures: a GtkImage at the bitmap's own size, clipped by the client
 //       area, showing whatever STM_SETIMAGE gives it
-//   [X] link controls: a GtkLabel with the anchors as links to their addresses; a click
+//   [X] link controls: a GtkLabel with the anchors as links to their addresses, set once
+//       the label is in its place (GTK makes the links' accessible objects anew at each
+//       change of its setting or place); a click
 //       posts the anchor's index to the control, and the label never opens the address
 //       itself; anchors that share one address are told apart by the first of them
 //   [X] Escape and Enter go to the dialog manager as keys, but Enter or Space on a
@@ -135,7 +138,6 @@ GtkWidget *makeLabel(const DialogControl &control) {
     if (control.kind == DialogControlKind::Link) {
         g_signal_connect(gtk_widget_get_accessible(label), "children-changed::add", G_CALLBACK(linkAdded),
                          handleData(control.handle));
-        setLinkMarkup(label, control);
         gtk_label_set_track_visited_links(GTK_LABEL(label), FALSE);
         g_signal_connect(label, "activate-link", G_CALLBACK(linkActivated), handleData(control.handle));
     } else {
@@ -168,6 +170,8 @@ void placeControl(GtkDialogNative *native, DialogControl &control) {
     const RECT &box = control.box;
     gtk_widget_set_size_request(widget, box.right - box.left, box.bottom - box.top);
     gtk_layout_put(GTK_LAYOUT(native->layout), widget, box.left, box.top);
+    if (control.kind == DialogControlKind::Link)
+        setLinkMarkup(widget, control);
     applyStyle(widget, native->style);
     const WindowRecord *window = findWindow(control.handle);
     gtk_widget_set_visible(widget, window && window->visible);
@@ -284,6 +288,7 @@ void createDialog(DialogRecord *dialog) {
 }
 
 void showDialog(DialogRecord *dialog, DialogControl *focus) {
+    finishIdleWork();
     GtkDialogNative *native = nativeOf(dialog);
     const WindowRecord *window = findWindow(dialog->handle);
     if (!native || !window)
@@ -302,17 +307,28 @@ void showDialog(DialogRecord *dialog, DialogControl *focus) {
     gtk_widget_show(native->window);
 }
 
+// A label's accessible object and the ones of its links hold each other (each
+// link's parent is the label's, taken with a reference) until the label gets
+// other text, so a label destroyed with its links kept all of them, and the
+// relations they were in, for the life of the process. Plain text drops them.
+void releaseLinks(DialogControl &control, GtkWidget *label) {
+    g_signal_handlers_disconnect_by_data(gtk_widget_get_accessible(label), handleData(control.handle));
+    gtk_label_set_text(GTK_LABEL(label), "");
+}
+
 void destroyDialog(DialogRecord *dialog) {
     GtkDialogNative *native = nativeOf(dialog);
     if (!native)
         return;
     dialog->native = nullptr;
+    // Hidden first, so that what the links' release reports is about a dialog already gone.
+    gtk_widget_hide(native->window);
     for (DialogControl &control : dialog->controls) {
         GtkWidget *widget = widgetOf(&control);
         if (widget)
             g_signal_handlers_disconnect_by_data(widget, handleData(control.handle));
         if (widget && control.kind == DialogControlKind::Link)
-            g_signal_handlers_disconnect_by_data(gtk_widget_get_accessible(widget), handleData(control.handle));
+            releaseLinks(control, widget);
         control.native = nullptr;
     }
     g_signal_handlers_disconnect_by_data(native->window, handleData(dialog->handle));

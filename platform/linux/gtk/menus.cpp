@@ -11,7 +11,9 @@
 //       items that stay the same between menus are kept, relabelled where needed
 //   [X] top-left corner at the screen point, anchored to the owner's client area
 //       (the whole screen while the owner is not shown); GTK keeps it on screen
-//   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses
+//   [X] either mouse button picks; Escape, a click elsewhere or losing the grab dismisses;
+//       a menu the compositor closes at once, before any key or button reached it (a
+//       Wayland grab refused for a key released meanwhile), pops up again, up to 3 times
 //   [X] a menu opened with an item highlighted (keyboard-opened) starts on it, and is
 //       named for assistive technology after the owner's focused accessible object
 //       (its name and value: "Blue 500 #2196F3"), the object whose context it is
@@ -31,6 +33,9 @@ namespace {
 struct MenuRun {
     UINT_PTR chosen = 0;
     bool done = false;
+    // Whether a key or button reached the menu since it last popped up, and when that was.
+    bool touched = false;
+    gint64 shownAt = 0;
 };
 
 // The one native menu, its entries in order, and the tracking it serves now.
@@ -46,7 +51,11 @@ ReusedMenu &reusedMenu() {
 }
 
 const char ITEM_ID_KEY[] = "swatchery-menu-id";
-const guint IDLE_WORK_LIMIT_MS = 200;
+// A menu closed this soon after it popped up, with no key or button on it, was
+// closed by the compositor. It pops up again, so many times: each key of a
+// shortcut (Shift, F10) is released on its own and may come first once.
+const gint64 AT_ONCE_US = 150 * 1000;
+const int REOPEN_LIMIT = 3;
 
 // "&x" marks a mnemonic in Windows, "_x" in GTK; "&&" is a plain "&".
 std::string gtkMnemonicText(const std::wstring &text) {
@@ -77,11 +86,19 @@ void menuDeactivated(GtkMenuShell *, gpointer) {
         run->done = true;
 }
 
+gboolean inputReached(GtkWidget *, GdkEvent *, gpointer) {
+    if (MenuRun *run = reusedMenu().run)
+        run->touched = true;
+    return FALSE;
+}
+
 GtkWidget *nativeMenu() {
     ReusedMenu &menu = reusedMenu();
     if (!menu.widget) {
         menu.widget = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
         g_signal_connect(menu.widget, "deactivate", G_CALLBACK(menuDeactivated), nullptr);
+        for (const char *input : {"key-press-event", "button-press-event", "button-release-event"})
+            g_signal_connect(menu.widget, input, G_CALLBACK(inputReached), nullptr);
     }
     return menu.widget;
 }
@@ -179,28 +196,6 @@ void popUp(GtkWidget *widget, int x, int y, WindowRecord *owner) {
     gdk_event_free(trigger);
 }
 
-gboolean markReached(gpointer reached) {
-    *static_cast<bool *>(reached) = true;
-    return G_SOURCE_REMOVE;
-}
-
-// GTK's accessibility reports a focus change from an idle callback, holding a
-// weak pointer to the widget until then; when that widget's window loses the
-// focus first (a menu opened right after the main window got it back), the
-// report is forgotten but the weak pointer stays. On the client area, which
-// lives as long as the program, they pile up: 16 bytes a menu in an array
-// that is reallocated, and moved, each time it grows. So the idle work GTK has
-// pending runs before the menu takes the focus (our marker, at a lower
-// priority, runs once none is left), and the report is delivered as well.
-// Bounded, so that a main loop that is never idle cannot hold the menu back.
-void finishIdleWork() {
-    bool reached = false;
-    guint marker = g_idle_add_full(G_PRIORITY_LOW, markReached, &reached, nullptr);
-    iterateUntil(reached, IDLE_WORK_LIMIT_MS);
-    if (!reached)
-        g_source_remove(marker);
-}
-
 // Dispatches messages until the menu is done; false when it has to be dismissed.
 bool runMenuLoop(GtkWidget *widget, const MenuRun &run, HWND owner) {
     while (!run.done && gtk_widget_get_visible(widget)) {
@@ -235,6 +230,28 @@ void highlight(GtkWidget *widget, int index) {
         gtk_menu_shell_select_item(GTK_MENU_SHELL(widget), entries[static_cast<size_t>(index)]);
 }
 
+// Pops the menu up and dispatches messages until it is done; false when it has to be dismissed.
+bool showMenu(GtkWidget *widget, MenuRun &run, int x, int y, HWND owner, int highlighted) {
+    WindowRecord *window = findWindow(owner);
+    if (!window)
+        return false;
+    run.done = false;
+    run.touched = false;
+    run.shownAt = g_get_monotonic_time();
+    popUp(widget, x, y, window);
+    highlight(widget, highlighted);
+    return runMenuLoop(widget, run, owner);
+}
+
+// A Wayland compositor grants a popup's grab only for the serial of the last
+// input event it sent (weston does): a key released before the menu asks for
+// its grab (a quick key press, or the first menu, which takes longer to build)
+// gets the menu closed at once. By then the release has arrived, and the next
+// request carries its serial.
+bool closedByCompositor(const MenuRun &run) {
+    return !run.chosen && !run.touched && g_get_monotonic_time() - run.shownAt < AT_ONCE_US;
+}
+
 UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner, int highlighted) {
     if (menu.items.empty())
         return 0;
@@ -242,15 +259,18 @@ UINT_PTR gtkTrackMenu(const MenuRecord &menu, int x, int y, WindowRecord *owner,
     HWND ownerHandle = owner->handle;
     finishIdleWork();
     // The owner may have ended meanwhile.
-    owner = findWindow(ownerHandle);
-    if (!owner)
+    if (!findWindow(ownerHandle))
         return 0;
     GtkWidget *widget = prepareGtkMenu(menu);
     reusedMenu().run = &run;
     nameMenu(widget, highlighted >= 0, ownerHandle);
-    popUp(widget, x, y, owner);
-    highlight(widget, highlighted);
-    if (!runMenuLoop(widget, run, ownerHandle)) {
+    bool running = showMenu(widget, run, x, y, ownerHandle, highlighted);
+    for (int reopened = 0; running && closedByCompositor(run) && reopened < REOPEN_LIMIT; reopened++) {
+        // GTK finishes taking the closed one down first, or it takes the new one down with it.
+        finishIdleWork();
+        running = showMenu(widget, run, x, y, ownerHandle, highlighted);
+    }
+    if (!running) {
         gtk_menu_shell_cancel(GTK_MENU_SHELL(widget));
         run.chosen = 0;
     }

@@ -9,7 +9,8 @@
 //   [X] waiting: one blocking main-loop iteration, bounded by the next timer
 //   [X] polling: one non-blocking iteration, so input keeps flowing while messages are busy
 //   [X] nested waits of the layer's own (a menu's start, the clipboard's hand-over):
-//       the main loop runs until a flag is set or a time limit passes
+//       the main loop runs until a flag is set or a time limit passes; before a
+//       menu or dialog takes the focus, until GTK's pending idle work is done
 //   [X] SIGTERM, SIGINT and SIGHUP: WM_CLOSE posted to every window, last
 //       created first, so the program ends through its own close path (exit
 //       code 0, the exit routine runs); a second signal ends the process at once
@@ -72,6 +73,8 @@ bool initGtkWithoutGl(int *argc, char ***argv) {
     return opened;
 }
 
+const guint IDLE_WORK_LIMIT_MS = 200;
+
 gboolean wakeUp(gpointer fired) {
     *static_cast<bool *>(fired) = true;
     return G_SOURCE_REMOVE;
@@ -119,4 +122,21 @@ void iterateUntil(const bool &done, guint limitMs) {
         g_main_context_iteration(nullptr, TRUE);
     if (!expired)
         g_source_remove(timeout);
+}
+
+// GTK's accessibility reports a focus change from an idle callback, holding a
+// weak pointer to the widget until then; when that widget's window loses the
+// focus first (a menu or dialog opened right after the main window got it
+// back), the report is forgotten but the weak pointer stays. On the client
+// area, which lives as long as the program, they pile up: 16 bytes each time
+// in an array that is reallocated, and moved, each time it grows. So the idle
+// work GTK has pending runs first (our marker, at a lower priority, runs once
+// none is left), and the report is delivered as well. Bounded, so that a main
+// loop that is never idle cannot hold the window back.
+void finishIdleWork() {
+    bool reached = false;
+    guint marker = g_idle_add_full(G_PRIORITY_LOW, wakeUp, &reached, nullptr);
+    iterateUntil(reached, IDLE_WORK_LIMIT_MS);
+    if (!reached)
+        g_source_remove(marker);
 }

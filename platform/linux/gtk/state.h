@@ -72,6 +72,9 @@ void gtkWaitForEvents(DWORD timeoutMs);
 void gtkPollEvents();
 // Runs GTK's main loop until done is set by what it dispatches, for at most limitMs.
 void iterateUntil(const bool &done, guint limitMs);
+// Runs GTK's pending idle work (its accessibility's focus reports among it), for
+// at most 200 ms: before a menu or dialog takes the focus from the main window.
+void finishIdleWork();
 DWORD gtkTickCount();
 void gtkLocalTime(SYSTEMTIME *time);
 void gtkScreenArea(RECT *screen, RECT *workArea);
