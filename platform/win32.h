@@ -455,6 +455,7 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
 LONG GetWindowLongW(HWND hwnd, int index);
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);

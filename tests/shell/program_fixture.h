@@ -50,6 +50,11 @@ inline bool inFocusRing(const RECT &box, int x, int y) {
     return depth >= FOCUS_RING_INSET && depth < FOCUS_RING_INSET + FOCUS_RING_WIDTH;
 }
 
+// A rectangle's left, top, right and bottom, as EXPECT_EQ compares and prints them.
+inline std::vector<LONG> edges(const RECT &rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -29,7 +29,7 @@ TestWindowBehaviour &testBehaviour() {
 }
 
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    recordedMessages().push_back({hwnd, message, wParam, lParam, IsIconic(hwnd) != FALSE});
+    recordedMessages().push_back({hwnd, message, wParam, lParam, IsIconic(hwnd) != FALSE, IsZoomed(hwnd) != FALSE});
     const TestWindowBehaviour &behaviour = testBehaviour();
     switch (message) {
     case WM_GETMINMAXINFO:

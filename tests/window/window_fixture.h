@@ -14,8 +14,9 @@ struct RecordedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    // What IsIconic said when the message arrived.
+    // What IsIconic and IsZoomed said when the message arrived.
     bool iconic = false;
+    bool zoomed = false;
 };
 
 // What the test window's procedure does beyond recording.
