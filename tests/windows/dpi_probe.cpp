@@ -8,6 +8,10 @@
 //   dpi_probe pixels CLASS X Y ...   "RRGGBB" for each client point, one a line
 //   dpi_probe picture CLASS          "picture W H": the size of the window's first
 //                                    picture control (SS_BITMAP), or "picture none"
+//   dpi_probe placement CLASS        "placement Z client L T R B work L T R B": whether
+//                                    the window is maximised (1) or not (0), its client
+//                                    area in screen coordinates, and the work area of
+//                                    the monitor it is on
 //   dpi_probe ink CLASS L T R B      "ink L T R B": the smallest box holding every
 //                                    pixel of the client rectangle (L, T, R, B) that
 //                                    differs from its top-left pixel by more than
@@ -49,6 +53,21 @@ static int printAwareness(HWND window) {
     }
     char line[32];
     snprintf(line, sizeof line, "awareness %d\n", static_cast<int>(awarenessOf(contextOf(window))));
+    writeOut(line);
+    return 0;
+}
+
+static int printPlacement(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&client), 2);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    char line[160];
+    snprintf(line, sizeof line, "placement %d client %ld %ld %ld %ld work %ld %ld %ld %ld\n", IsZoomed(window) ? 1 : 0,
+             client.left, client.top, client.right, client.bottom, work.left, work.top, work.right, work.bottom);
     writeOut(line);
     return 0;
 }
@@ -118,7 +137,7 @@ static int printInk(HWND window, RECT area) {
 int wmain(int argc, wchar_t **argv) {
     SetProcessDPIAware();
     if (argc < 3) {
-        writeOut("usage: dpi_probe outer|awareness|picture|pixels|ink CLASS ...\n");
+        writeOut("usage: dpi_probe outer|awareness|picture|placement|pixels|ink CLASS ...\n");
         return 2;
     }
     HWND window = findVisible(argv[2]);
@@ -132,10 +151,12 @@ int wmain(int argc, wchar_t **argv) {
         return printAwareness(window);
     if (wcscmp(argv[1], L"picture") == 0)
         return printPicture(window);
+    if (wcscmp(argv[1], L"placement") == 0)
+        return printPlacement(window);
     if (wcscmp(argv[1], L"pixels") == 0)
         return printPixels(window, argc - 3, argv + 3);
     if (wcscmp(argv[1], L"ink") == 0 && argc == 7)
         return printInk(window, RECT{_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])});
-    writeOut("usage: dpi_probe outer|awareness|picture|pixels|ink CLASS ...\n");
+    writeOut("usage: dpi_probe outer|awareness|picture|placement|pixels|ink CLASS ...\n");
     return 2;
 }
