@@ -6,8 +6,10 @@
 //                                    (0 unaware, 1 system, 2 per monitor), or
 //                                    "awareness unknown" on systems without the calls
 //   dpi_probe pixels CLASS X Y ...   "RRGGBB" for each client point, one a line
-//   dpi_probe picture CLASS          "picture W H": the size of the window's first
-//                                    picture control (SS_BITMAP), or "picture none"
+//   dpi_probe picture CLASS          "picture L T R B": the window's first picture
+//                                    control (SS_BITMAP) in the window's client
+//                                    coordinates, or "picture none"
+//   dpi_probe client CLASS           "client W H": the size of the window's client area
 //   dpi_probe placement CLASS        "placement Z client L T R B work L T R B": whether
 //                                    the window is maximised (1) or not (0), its client
 //                                    area in screen coordinates, and the work area of
@@ -87,8 +89,18 @@ static int printPicture(HWND window) {
         writeOut("picture none\n");
         return 0;
     }
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&box), 2);
+    char line[96];
+    snprintf(line, sizeof line, "picture %ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
+    writeOut(line);
+    return 0;
+}
+
+static int printClient(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
     char line[64];
-    snprintf(line, sizeof line, "picture %ld %ld\n", box.right - box.left, box.bottom - box.top);
+    snprintf(line, sizeof line, "client %ld %ld\n", client.right, client.bottom);
     writeOut(line);
     return 0;
 }
@@ -137,7 +149,7 @@ static int printInk(HWND window, RECT area) {
 int wmain(int argc, wchar_t **argv) {
     SetProcessDPIAware();
     if (argc < 3) {
-        writeOut("usage: dpi_probe outer|awareness|picture|placement|pixels|ink CLASS ...\n");
+        writeOut("usage: dpi_probe outer|awareness|picture|client|placement|pixels|ink CLASS ...\n");
         return 2;
     }
     HWND window = findVisible(argv[2]);
@@ -153,10 +165,12 @@ int wmain(int argc, wchar_t **argv) {
         return printPicture(window);
     if (wcscmp(argv[1], L"placement") == 0)
         return printPlacement(window);
+    if (wcscmp(argv[1], L"client") == 0)
+        return printClient(window);
     if (wcscmp(argv[1], L"pixels") == 0)
         return printPixels(window, argc - 3, argv + 3);
     if (wcscmp(argv[1], L"ink") == 0 && argc == 7)
         return printInk(window, RECT{_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])});
-    writeOut("usage: dpi_probe outer|awareness|picture|placement|pixels|ink CLASS ...\n");
+    writeOut("usage: dpi_probe outer|awareness|picture|client|placement|pixels|ink CLASS ...\n");
     return 2;
 }

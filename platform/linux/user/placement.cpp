@@ -11,11 +11,13 @@
 //   [X] minimised and maximised states as IsIconic, IsZoomed and WM_SIZE see them;
 //       minimising, maximising and restoring send WM_WINDOWPOSCHANGING with IsIconic
 //       and IsZoomed already changed
-//   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size
+//   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size;
+//       dialogs and their controls are placed by the dialog layer (dialogs.cpp)
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
 //   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
 //       not move or size its native window for SetWindowPos, which the program
 //       calls only at display scales the layer never reports
+#include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -187,6 +189,8 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
     WindowRecord *window = findWindow(hwnd);
     if (!window)
         return FALSE;
+    if (placeDialogWindow(hwnd, x, y, width, height, flags & (SWP_NOSIZE | SWP_NOMOVE)))
+        return TRUE;
     requestPlacement(window, RECT{x, y, x + width, y + height}, flags & (SWP_NOSIZE | SWP_NOMOVE));
     return TRUE;
 }

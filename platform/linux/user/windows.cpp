@@ -8,7 +8,8 @@
 //   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows (a
 //       maximised show maximises before the window shows); WM_SHOWWINDOW, and the
 //       whole client area becomes invalid when shown
-//   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, IsIconic, IsZoomed
+//   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, GetWindowRect
+//       (screen coordinates; a dialog's control without the frame), IsIconic, IsZoomed
 //   [X] LoadCursorW(NULL, IDC_ARROW)
 //   [X] a first client picture the system cannot give: a line on stderr, exit code 1
 //   [ ] child windows, menus on windows, CW_USEDEFAULT, extra class and window bytes
@@ -287,6 +288,17 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     if (!window || !rect)
         return FALSE;
     *rect = {0, 0, clientWidth(*window), clientHeight(*window)};
+    return TRUE;
+}
+
+// A child window (a dialog's control) has no frame: its rectangle is its client area.
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !rect)
+        return FALSE;
+    *rect = window->outer;
+    if (window->style & WS_CHILD)
+        *rect = {rect->left + FRAME_LEFT, rect->top + FRAME_TOP, rect->right - FRAME_RIGHT, rect->bottom - FRAME_BOTTOM};
     return TRUE;
 }
 
