@@ -105,7 +105,6 @@ TEST_F(IntroRunTest, systemCommandsAreSwallowedWhileTheIntroRuns) {
 const int SHOW_MINIMIZED = 2;
 const int SHOW_MINIMIZE = 6;
 const int SHOW_MIN_NO_ACTIVE = 7;
-const int SHOW_RESTORE = 9;
 const COLORREF INDIGO_700 = 0x9F3F30;
 
 // What a restored window must show: the finished screen, not an intro frame.
@@ -161,7 +160,6 @@ INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimisedStartTest,
                                                                                : "showMinNoActive");
                          });
 
-const int SHOW_MAXIMIZED = 3;
 const RECT MAXIMISED_ON_1920_BY_1040 = {-8, -8, 1928, 1048};
 
 // Started maximised ("start /max", a shortcut set to run maximised), at 100 %

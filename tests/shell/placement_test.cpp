@@ -67,8 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"1366 x 768 at 150 %, less a 60-pixel taskbar", {0, 0, 1366, 708}, {83, 0, 1283, 708}, 144},
         Placement{"the monitor at 150 % since sign-in at 100 %", {0, 0, 1920, 1040}, {360, 70, 1560, 970}, 96, 144}));
 
-const int SHOW_MAXIMIZED = 3;
-const int SHOW_RESTORE = 9;
 const int LIME_ROW = 11;
 
 // 1280 x 720 at 200 % with an 80-pixel taskbar: the scaled minimum, 1280 x 960,

@@ -44,6 +44,11 @@ const int BLUE_GREY_ROW = 18;
 
 const DWORD INTRO_END_TICK = 880;
 
+// Show commands that come from outside (a shortcut, another program), which
+// win32.h leaves out as the program never names them.
+const int SHOW_MAXIMIZED = 3;
+const int SHOW_RESTORE = 9;
+
 // Whether a pixel of a box lies in the band its focus ring covers.
 inline bool inFocusRing(const RECT &box, int x, int y) {
     int depth = std::min(std::min(x - box.left, box.right - 1 - x), std::min(y - box.top, box.bottom - 1 - y));
