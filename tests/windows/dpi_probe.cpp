@@ -84,15 +84,7 @@ static BOOL CALLBACK findPicture(HWND child, LPARAM lParam) {
 static int printPicture(HWND window) {
     HWND picture = nullptr;
     EnumChildWindows(window, findPicture, reinterpret_cast<LPARAM>(&picture));
-    RECT box = {};
-    if (!picture || !GetWindowRect(picture, &box)) {
-        writeOut("picture none\n");
-        return 0;
-    }
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&box), 2);
-    char line[96];
-    snprintf(line, sizeof line, "picture %ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
-    writeOut(line);
+    writeChildBox("picture", window, picture);
     return 0;
 }
 

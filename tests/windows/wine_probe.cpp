@@ -5,7 +5,8 @@
 //   wine_probe window CLASS   "found X Y W H TITLE": the client area's screen
 //                             origin and size and the title, or "none"
 //   wine_probe control CLASS ID  "control L T R B": the window's child with that
-//                             id in the window's client coordinates, or "none"
+//                             id in the window's client coordinates, "control none"
+//                             without it, or "none" without the window
 #include <windows.h>
 
 #include <cstdio>
@@ -61,16 +62,11 @@ static int printWindow(const wchar_t *className) {
 
 static int printControl(const wchar_t *className, int id) {
     HWND window = FindWindowW(className, nullptr);
-    HWND control = window && IsWindowVisible(window) ? GetDlgItem(window, id) : nullptr;
-    RECT box = {};
-    if (!control || !GetWindowRect(control, &box)) {
+    if (!window || !IsWindowVisible(window)) {
         writeOut("none\n");
         return 0;
     }
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&box), 2);
-    char line[96];
-    snprintf(line, sizeof line, "control %ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
-    writeOut(line);
+    writeChildBox("control", window, GetDlgItem(window, id));
     return 0;
 }
 
