@@ -1,7 +1,8 @@
 // The About dialog's procedure: English caption and button for the English
 // UI, plain styles for the two link lines, their links opened with the
 // system's default handler, by a click or by Enter, and the banner at the
-// display scale, freed when the dialog goes.
+// display scale with the box as wide as the banner; the banner is freed when
+// the dialog goes.
 #include "about/about.h"
 
 #include <cwchar>
@@ -16,6 +17,7 @@ static INT_PTR onInitDialog(HWND dialog, LPARAM language) {
     SetWindowLongW(GetDlgItem(dialog, IDC_PUBLISHER_LINK), GWL_STYLE, LINK_STYLE);
     SetWindowLongW(GetDlgItem(dialog, IDC_AUTHOR_LINK), GWL_STYLE, LINK_STYLE);
     showAboutBanner(dialog);
+    fitAboutBoxToBanner(dialog);
     if (language == CMD_LANG_ENGLISH) {
         SetWindowTextW(dialog, L"About");
         SetDlgItemTextW(dialog, IDOK, L"confirm");

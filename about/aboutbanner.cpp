@@ -14,9 +14,28 @@
 
 namespace {
 
+// The controls under the banner: the program-name line, the two link lines and the button.
+const int LINES_AND_BUTTON[] = {-1, IDC_PUBLISHER_LINK, IDC_AUTHOR_LINK, IDOK};
+
 HBITMAP setPicture(HWND picture, HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(
         SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+// A control's rectangle in the dialog's client coordinates.
+RECT boxInDialog(HWND dialog, HWND control) {
+    RECT box = {};
+    GetWindowRect(control, &box);
+    POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
+    ScreenToClient(dialog, &corners[0]);
+    ScreenToClient(dialog, &corners[1]);
+    return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void centreAcross(HWND dialog, HWND control, int clientWidth) {
+    RECT box = boxInDialog(dialog, control);
+    SetWindowPos(control, nullptr, (clientWidth - (box.right - box.left)) / 2, box.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -35,6 +54,23 @@ void showAboutBanner(HWND dialog) {
         DeleteObject(fromTemplate);
     if (reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0)) != banner)
         DeleteObject(banner);
+}
+
+void fitAboutBoxToBanner(HWND dialog) {
+    HWND picture = GetDlgItem(dialog, IDC_BANNER);
+    RECT client = {}, outer = {};
+    if (!picture || !GetClientRect(dialog, &client) || !GetWindowRect(dialog, &outer))
+        return;
+    RECT banner = boxInDialog(dialog, picture);
+    const int wanted = banner.right + banner.left;
+    const int growth = wanted - client.right;
+    if (growth <= 0)
+        return;
+    SetWindowPos(dialog, nullptr, outer.left - growth / 2, outer.top, outer.right - outer.left + growth,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int id : LINES_AND_BUTTON)
+        if (HWND control = GetDlgItem(dialog, id))
+            centreAcross(dialog, control, wanted);
 }
 
 void releaseAboutBanner(HWND dialog) {

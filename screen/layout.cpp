@@ -242,6 +242,7 @@ void layoutScreenBoxes(MainWindow &window, int clientWidth, int clientHeight, co
 void layoutScreen(MainWindow &window) {
     RECT client = {};
     GetClientRect(window.hwnd, &client);
-    layoutScreenBoxes(window, client.right - client.left, client.bottom - client.top,
-                      measureLayoutTexts(window));
+    const int width = std::max<int>(client.right - client.left, scaleForDpi(window, MIN_LAYOUT_WIDTH));
+    const int height = std::max<int>(client.bottom - client.top, scaleForDpi(window, MIN_LAYOUT_HEIGHT));
+    layoutScreenBoxes(window, width, height, measureLayoutTexts(window));
 }

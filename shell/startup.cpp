@@ -22,7 +22,7 @@
 WCHAR windowTitle[100];
 WCHAR windowClassName[100];
 
-// Signed on purpose: a work area smaller than the window gives negative differences.
+// The start size at 96 DPI (outer, frame and caption included), and the intro's first tick.
 enum : int {
     MAIN_WINDOW_WIDTH = 800,
     MAIN_WINDOW_HEIGHT = 600,
@@ -101,26 +101,22 @@ static void buildStartScreen(MainWindow &window) {
 }
 
 // One side of the start placement: the window's length shrinks to the work
-// area but not below the minimum, and is centred (rounding toward zero) when
-// it fits. When even the minimum does not fit, the window starts at the work
-// area's edge, so that its caption can always be reached.
-static void placeAlong(LONG workStart, LONG workEnd, int preferred, int minimum, int &start, int &length) {
+// area when it does not fit, and is centred (rounding toward zero).
+static void placeAlong(LONG workStart, LONG workEnd, int preferred, int &start, int &length) {
     LONG available = workEnd - workStart;
     length = available < preferred ? static_cast<int>(available) : preferred;
-    if (length < minimum)
-        length = minimum;
-    LONG offset = (available - length) / 2;
-    start = static_cast<int>(workStart + (offset < 0 ? 0 : offset));
+    start = static_cast<int>(workStart + (available - length) / 2);
 }
 
-// The outer rectangle the window starts with at a DPI, in the primary monitor's work area.
+// The outer rectangle the window starts with at a DPI, inside the primary
+// monitor's work area: below the scaled minimum too, where the work area is
+// smaller than that (the minimum track size gives way to it as well).
 static RECT startPlacement(int dpi) {
     RECT work = {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     int x = 0, y = 0, width = 0, height = 0;
-    placeAlong(work.left, work.right, scaleToDpi(MAIN_WINDOW_WIDTH, dpi), scaleToDpi(MIN_TRACK_WIDTH, dpi), x, width);
-    placeAlong(work.top, work.bottom, scaleToDpi(MAIN_WINDOW_HEIGHT, dpi), scaleToDpi(MIN_TRACK_HEIGHT, dpi), y,
-               height);
+    placeAlong(work.left, work.right, scaleToDpi(MAIN_WINDOW_WIDTH, dpi), x, width);
+    placeAlong(work.top, work.bottom, scaleToDpi(MAIN_WINDOW_HEIGHT, dpi), y, height);
     return RECT{x, y, x + width, y + height};
 }
 

@@ -2,6 +2,8 @@
 // the command table, and the intro and clock timers.
 #include "shell/windowproc.h"
 
+#include <algorithm>
+
 #include "about/about.h"
 #include "core/commands.h"
 #include "intro/spinner.h"
@@ -33,23 +35,32 @@ static LRESULT defaultHandling(MainWindow &window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window.hwnd, message, wParam, lParam);
 }
 
+// The layout asks for 640 x 480 at the window's scale, but never for more than
+// the work area: a larger minimum would push part of the window off the screen
+// for good, and would even make a maximised window outgrow the work area. What
+// does not fit is drawn as at the minimum size and clipped. The maximised size
+// and place are the system's.
 static LRESULT onGetMinMaxInfo(MainWindow &window, WPARAM wParam, LPARAM lParam) {
     MINMAXINFO *info = reinterpret_cast<MINMAXINFO *>(lParam);
-    info->ptMinTrackSize.x = scaleForDpi(window, MIN_TRACK_WIDTH);
-    info->ptMinTrackSize.y = scaleForDpi(window, MIN_TRACK_HEIGHT);
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    info->ptMinTrackSize.x = std::min<LONG>(scaleForDpi(window, MIN_TRACK_WIDTH), work.right - work.left);
+    info->ptMinTrackSize.y = std::min<LONG>(scaleForDpi(window, MIN_TRACK_HEIGHT), work.bottom - work.top);
     return defaultHandling(window, WM_GETMINMAXINFO, wParam, lParam);
 }
 
 static void endIntro(MainWindow &window);
 
 // The intro picture is as large as the client area, so the window stays put
-// while it runs. A minimise (started minimised, or asked for by the system
-// meanwhile) is the exception: the window is already marked iconic here, and
-// holding it in place would leave a full-size window on screen with nothing
-// drawn behind it. No one watches a minimised intro, so it ends at once and
-// the first restore shows the finished screen.
+// while it runs. A minimise or a maximise (started so, or asked for by the
+// system meanwhile) is the exception: the window is already marked iconic or
+// zoomed here. Held in place, a minimised window would stay on screen full
+// size with nothing drawn behind it, and a maximised one would keep its normal
+// size under a maximised frame. The intro ends at once instead: the maximised
+// window shows the finished screen at its full size, and a minimised one at
+// its first restore.
 static LRESULT onWindowPosChanging(MainWindow &window, WPARAM wParam, LPARAM lParam) {
-    if (window.introSpinner && IsIconic(window.hwnd))
+    if (window.introSpinner && (IsIconic(window.hwnd) || IsZoomed(window.hwnd)))
         endIntro(window);
     if (window.introSpinner)
         reinterpret_cast<WINDOWPOS *>(lParam)->flags |= SWP_NOSIZE | SWP_NOMOVE;

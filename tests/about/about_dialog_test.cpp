@@ -13,6 +13,7 @@
 #include "platform/linux/offscreen/dialogcontrol.h"
 #include "resources/linux/dialogs.h"
 #include "resources/resource.h"
+#include "screen/dpi.h"
 #include "screen/pictures.h"
 #include "shell/devicepixels.h"
 
@@ -316,6 +317,43 @@ INSTANTIATE_TEST_SUITE_P(Scales, AboutBannerTest,
                                            BannerCase{"at 144 DPI", 144, 1, 675, 120},
                                            BannerCase{"at 96 DPI on device scale 2", 96, 2, 450, 80},
                                            BannerCase{"at 144 DPI on device scale 2", 144, 2, 675, 120}));
+
+// At every scale the box is as wide as its banner, which the template's 206
+// dialog units are not: the banner whole from the left edge to the right, the
+// box still centred in the work area, and its lines and button centred under
+// the banner.
+class AboutScaleTest : public AboutDialogTest, public ::testing::WithParamInterface<int> {
+protected:
+    void beforeStart() override { offscreenSetDpi(GetParam()); }
+};
+
+TEST_P(AboutScaleTest, theBoxIsAsWideAsItsBannerWithItsLinesCentredUnderIt) {
+    int dpi = 0;
+    RECT client = {}, outer = {}, banner = {};
+    std::vector<RECT> lines;
+    openAbout(CMD_LANG_ENGLISH, [&](HWND dialog) {
+        dpi = windowDpi(dialog);
+        GetClientRect(dialog, &client);
+        GetWindowRect(dialog, &outer);
+        banner = offscreenControlBox(GetDlgItem(dialog, IDC_BANNER));
+        for (int id : {-1, IDC_PUBLISHER_LINK, IDC_AUTHOR_LINK, IDOK})
+            lines.push_back(offscreenControlBox(GetDlgItem(dialog, id)));
+        offscreenPressButton(dialog, IDOK);
+    });
+    const int bannerWidth = scaleToDpi(BANNER_WIDTH, dpi);
+    EXPECT_EQ(edges(banner), (std::vector<LONG>{0, 0, bannerWidth, scaleToDpi(BANNER_HEIGHT, dpi)}));
+    EXPECT_EQ(client.right, bannerWidth);
+    for (const RECT &line : lines)
+        EXPECT_LE(std::abs(line.left + line.right - client.right), 1) << line.left << " to " << line.right;
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AboutScaleTest, ::testing::Values(96, 120, 144, 168, 192),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "dpi" + std::to_string(info.param);
+                         });
 
 class AboutClockTest : public AboutDialogTest {
 protected:

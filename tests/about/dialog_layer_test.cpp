@@ -483,6 +483,50 @@ INSTANTIATE_TEST_SUITE_P(Images, PictureImageTest,
                              return std::string(info.param.name);
                          });
 
+// What a dialog procedure does to fit its dialog to a new picture: the picture
+// takes the size of the bitmap it is given, as the static control sizes itself;
+// the dialog moves and grows as a top-level window, its controls keeping their
+// places in its client area; a control moves in the dialog's client
+// coordinates; GetWindowRect gives each on the screen, a control without a frame.
+TEST_F(DialogLayerTest, setWindowPosPlacesTheDialogAndItsControlsAndAPictureTakesItsBitmapsSize) {
+    RECT picture = {}, before = {}, after = {}, clientBefore = {}, clientAfter = {}, link = {}, linkOnScreen = {};
+    POINT clientOrigin = {0, 0};
+    runDialog([&](HWND dialog) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP wide = CreateCompatibleBitmap(dc, 600, 90);
+        DeleteDC(dc);
+        DeleteObject(reinterpret_cast<HGDIOBJ>(pictureMessage(dialog, STM_SETIMAGE, IMAGE_BITMAP, wide)));
+        picture = offscreenControlBox(GetDlgItem(dialog, BANNER_PICTURE));
+        GetWindowRect(dialog, &before);
+        GetClientRect(dialog, &clientBefore);
+        SetWindowPos(dialog, nullptr, before.left - 50, before.top + 10, before.right - before.left + 100,
+                     before.bottom - before.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        HWND publisher = GetDlgItem(dialog, PUBLISHER_LINK);
+        RECT linkBefore = offscreenControlBox(publisher);
+        SetWindowPos(publisher, nullptr, 40, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        link = offscreenControlBox(publisher);
+        EXPECT_EQ(link.right - link.left, linkBefore.right - linkBefore.left);
+        GetWindowRect(publisher, &linkOnScreen);
+        GetWindowRect(dialog, &after);
+        GetClientRect(dialog, &clientAfter);
+        ClientToScreen(dialog, &clientOrigin);
+        DeleteObject(reinterpret_cast<HGDIOBJ>(pictureMessage(dialog, STM_SETIMAGE, IMAGE_BITMAP, nullptr)));
+        offscreenPressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(picture.right - picture.left, 600);
+    EXPECT_EQ(picture.bottom - picture.top, 90);
+    EXPECT_EQ(after.left, before.left - 50);
+    EXPECT_EQ(after.top, before.top + 10);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 100);
+    EXPECT_EQ(clientAfter.right, clientBefore.right + 100);
+    EXPECT_EQ(clientAfter.bottom, clientBefore.bottom);
+    EXPECT_EQ(link.left, 40);
+    EXPECT_EQ(link.top, 100);
+    EXPECT_EQ(linkOnScreen.left, clientOrigin.x + 40);
+    EXPECT_EQ(linkOnScreen.top, clientOrigin.y + 100);
+    EXPECT_EQ(linkOnScreen.right - linkOnScreen.left, link.right - link.left);
+}
+
 TEST_F(DialogLayerTest, imageMessagesForOtherTypesOrControlsChangeNothing) {
     HBITMAP own = LoadBitmapW(nullptr, MAKEINTRESOURCEW(BANNER_BITMAP));
     runDialog([&](HWND dialog) {

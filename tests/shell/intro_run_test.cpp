@@ -105,7 +105,6 @@ TEST_F(IntroRunTest, systemCommandsAreSwallowedWhileTheIntroRuns) {
 const int SHOW_MINIMIZED = 2;
 const int SHOW_MINIMIZE = 6;
 const int SHOW_MIN_NO_ACTIVE = 7;
-const int SHOW_RESTORE = 9;
 const COLORREF INDIGO_700 = 0x9F3F30;
 
 // What a restored window must show: the finished screen, not an intro frame.
@@ -160,6 +159,85 @@ INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimisedStartTest,
                                                 : info.param == SHOW_MINIMIZE ? "minimize"
                                                                                : "showMinNoActive");
                          });
+
+// Maximised on the 1920 x 1040 work area, the frame's border (8 pixels at
+// 100 %, 11 at 150 %) lies beyond it on every side.
+RECT maximisedOn1920By1040(int border) {
+    return {-border, -border, 1920 + border, 1040 + border};
+}
+
+// Started maximised ("start /max", a shortcut set to run maximised), at 100 %
+// and at 150 %: the intro ends at once, the window is maximised and shows the
+// finished screen at that size, and a restore gives the centred start size.
+struct MaximisedStart {
+    const char *name;
+    int dpi;
+    RECT restored;
+    int border;
+};
+
+void PrintTo(const MaximisedStart &start, std::ostream *out) {
+    *out << start.name;
+}
+
+class MaximisedTest : public ProgramTest {
+protected:
+    // The finished screen, laid out and drawn for the whole client area.
+    void expectFinishedScreenFillingTheWindow() {
+        RECT client = {};
+        GetClientRect(hwnd, &client);
+        EXPECT_EQ(mainWindow.introSpinner, nullptr);
+        EXPECT_EQ(mainWindow.backWidth, client.right);
+        EXPECT_EQ(mainWindow.backHeight, client.bottom);
+        const RECT &appBar = mainWindow.previewAppBar->rect;
+        EXPECT_EQ(appBar.right, client.right);
+        EXPECT_EQ(swatch(BLUE_GREY_ROW, 0)->rect.bottom, client.bottom);
+        // Above the app bar's text and beside its action button.
+        EXPECT_EQ(offscreenPixel(hwnd, appBar.right - 5, appBar.top + 5), START_APP_BAR);
+        EXPECT_EQ(pixel(centreOf(swatch(INDIGO_ROW, 8))), INDIGO_700);
+        EXPECT_NE(offscreenPixel(hwnd, client.right / 2, client.bottom / 2), 0xFFFFFFu) << "the ring's white centre";
+    }
+};
+
+class MaximisedStartTest : public MaximisedTest, public ::testing::WithParamInterface<MaximisedStart> {
+protected:
+    void beforeStart() override { offscreenSetDpi(GetParam().dpi); }
+    int startShowCommand() override { return SHOW_MAXIMIZED; }
+};
+
+TEST_P(MaximisedStartTest, startsMaximisedAndDrawnWithoutTheIntroAndRestoresToTheCentredStartSize) {
+    offscreenRunUntilIdle();
+    EXPECT_TRUE(IsZoomed(hwnd));
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), edges(maximisedOn1920By1040(GetParam().border)));
+    expectFinishedScreenFillingTheWindow();
+    runUntil(INTRO_END_TICK + 20);
+    expectFinishedScreenFillingTheWindow();
+
+    ShowWindow(hwnd, SHOW_RESTORE);
+    offscreenRunUntilIdle();
+    EXPECT_FALSE(IsZoomed(hwnd));
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), edges(GetParam().restored));
+    expectFinishedScreenFillingTheWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MaximisedStartTest,
+                         ::testing::Values(MaximisedStart{"at100Percent", 96, {560, 220, 1360, 820}, 8},
+                                           MaximisedStart{"at150Percent", 144, {360, 70, 1560, 970}, 11}),
+                         [](const ::testing::TestParamInfo<MaximisedStart> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// Maximised by the system while the intro runs (another program's
+// ShowWindow, a window manager's rule): the same as a maximised start.
+TEST_F(MaximisedTest, aMaximiseDuringTheIntroEndsItAndTheWindowFillsTheWorkAreaDrawn) {
+    runUntil(300);
+    ASSERT_NE(mainWindow.introSpinner, nullptr);
+    ShowWindow(hwnd, SHOW_MAXIMIZED);
+    offscreenRunUntilIdle();
+    EXPECT_TRUE(IsZoomed(hwnd));
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), edges(maximisedOn1920By1040(8)));
+    expectFinishedScreenFillingTheWindow();
+}
 
 // The close box and Alt+F4 do nothing during the intro and end the program with 0 after it.
 class CloseRequestTest : public ProgramTest, public ::testing::WithParamInterface<void (*)(HWND)> {};

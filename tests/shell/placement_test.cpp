@@ -1,7 +1,8 @@
 // Where the main window opens: centred in a work area that holds 800 x 600,
-// shrunk to a smaller work area but never below 640 x 480, and never with its
-// caption above or left of the work area; at other display scales, all of
-// these sizes scaled.
+// shrunk to a smaller work area, below 640 x 480 too, so that all of it is on
+// the screen; at other display scales, these sizes scaled. On a small screen
+// at a high scale the window is never larger than the work area, dragged
+// smaller or maximised, and shows the screen laid out at its minimum, clipped.
 #include "program_fixture.h"
 
 #include <ostream>
@@ -57,10 +58,76 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"a 640 x 480 screen", {0, 0, 640, 480}, {0, 0, 640, 480}},
         Placement{"1920 x 1080 at 200 %, less the taskbar", {0, 0, 960, 520}, {80, 0, 880, 520}},
         Placement{"narrow but tall", {0, 0, 700, 1040}, {0, 220, 700, 820}},
-        Placement{"below the minimum, offset", {200, 100, 700, 500}, {200, 100, 840, 580}},
+        Placement{"below the minimum, offset", {200, 100, 700, 500}, {200, 100, 700, 500}},
         Placement{"1920 x 1040 at 150 %", {0, 0, 1920, 1040}, {360, 70, 1560, 970}, 144},
         Placement{"1920 x 1040 at 200 %: as high as the work area", {0, 0, 1920, 1040}, {160, 0, 1760, 1040}, 192},
-        Placement{"1400 x 940 at 200 %: no lower than the scaled minimum", {0, 0, 1400, 940}, {0, 0, 1400, 960}, 192},
+        Placement{"1400 x 940 at 200 %: as high as the work area, below the scaled minimum", {0, 0, 1400, 940},
+                  {0, 0, 1400, 940}, 192},
+        Placement{"1280 x 720 at 200 %, less an 80-pixel taskbar", {0, 0, 1280, 640}, {0, 0, 1280, 640}, 192},
+        Placement{"1366 x 768 at 150 %, less a 60-pixel taskbar", {0, 0, 1366, 708}, {83, 0, 1283, 708}, 144},
         Placement{"the monitor at 150 % since sign-in at 100 %", {0, 0, 1920, 1040}, {360, 70, 1560, 970}, 96, 144}));
+
+const int LIGHT_GREEN_ROW = 10;
+
+// 1280 x 720 at 200 % with an 80-pixel taskbar: the scaled minimum, 1280 x 960,
+// is higher than the whole screen.
+class SmallScreenTest : public ProgramTest {
+protected:
+    void beforeStart() override {
+        offscreenSetScreenArea(RECT{0, 0, 1280, 720}, WORK_AREA);
+        offscreenSetDpi(192);
+    }
+
+    const RECT WORK_AREA = {0, 0, 1280, 640};
+};
+
+TEST_F(SmallScreenTest, theMinimumTrackingSizeGivesWayToTheWorkArea) {
+    MINMAXINFO info = {};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 1280);
+    EXPECT_EQ(info.ptMinTrackSize.y, 640);
+}
+
+// Dragged as small as it goes, maximised and restored, the window never
+// leaves the work area: maximised, only the frame's border lies beyond it.
+TEST_F(SmallScreenTest, theWindowStaysWithinTheWorkAreaDraggedSmallMaximisedAndRestored) {
+    finishIntro();
+    offscreenResize(hwnd, 600, 300);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), edges(WORK_AREA));
+
+    ShowWindow(hwnd, SHOW_MAXIMIZED);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), (std::vector<LONG>{-13, -13, 1293, 653}));
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(mainWindow.backWidth, client.right);
+    EXPECT_EQ(mainWindow.backHeight, client.bottom);
+
+    ShowWindow(hwnd, SHOW_RESTORE);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), edges(WORK_AREA));
+}
+
+// The client area, 1254 x 571, is lower than the layout's minimum at 200 %
+// (1248 x 884): the screen is laid out 884 high and its lower part clipped,
+// not squeezed into the rows that fit.
+TEST_F(SmallScreenTest, aClientAreaBelowTheMinimumShowsTheScreenLaidOutAtTheMinimumClipped) {
+    finishIntro();
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    ASSERT_EQ(client.right, 1254);
+    ASSERT_EQ(client.bottom, 571);
+    EXPECT_EQ(mainWindow.backHeight, 571);
+    EXPECT_EQ(swatch(BLUE_GREY_ROW, 0)->rect.bottom, 884);
+    const ScreenElement *indigo700 = swatch(INDIGO_ROW, 8);
+    EXPECT_EQ(indigo700->rect.bottom - indigo700->rect.top, (884 - 160) / 19);
+    EXPECT_EQ(pixel(centreOf(indigo700)), 0x9F3F30u);
+    // The Light Green row's cells are cut by the client area's bottom edge.
+    const ScreenElement *clipped = swatch(LIGHT_GREEN_ROW, 5);
+    ASSERT_LT(clipped->rect.top, client.bottom);
+    ASSERT_GT(clipped->rect.bottom, client.bottom);
+    EXPECT_EQ(pixel(POINT{clipped->rect.left + 2, client.bottom - 1}), clipped->backgroundColor);
+}
 
 }  // namespace

@@ -46,6 +46,11 @@ const int BLUE_GREY_ROW = 18;
 
 const DWORD INTRO_END_TICK = 880;
 
+// Show commands that come from outside (a shortcut, another program), which
+// win32.h leaves out as the program never names them.
+const int SHOW_MAXIMIZED = 3;
+const int SHOW_RESTORE = 9;
+
 // How far a pixel of a box lies from its nearest edge, 0 on the edge.
 inline int depthInBox(const RECT &box, int x, int y) {
     return std::min(std::min(x - box.left, box.right - 1 - x), std::min(y - box.top, box.bottom - 1 - y));
@@ -79,6 +84,11 @@ inline std::vector<POINT> focusRingDashes(const RECT &box) {
     DeleteObject(bitmap);
     DeleteDC(dc);
     return dashes;
+}
+
+// A rectangle's left, top, right and bottom, as EXPECT_EQ compares and prints them.
+inline std::vector<LONG> edges(const RECT &rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
 class ProgramTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Window metrics, creation messages, the minimum size and refused changes.
 #include "window/window_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 RECT clientOf(HWND hwnd) {
@@ -193,6 +195,56 @@ TEST_F(PlacementTest, minimisingAndRestoringAskThePositionChangeFirstWithTheNewS
             }
         }
     }
+}
+
+// The same for maximising and restoring, with IsZoomed: maximised, the window
+// covers the 1920 x 1040 work area with the frame's border beyond it, as on
+// Windows, and a restore puts it back where it was.
+TEST_F(PlacementTest, maximisingAndRestoringAskThePositionChangeFirstWithTheNewStateThenPlaceTheWindow) {
+    const WPARAM SIZE_RESTORED = 0, SIZE_MAXIMIZED = 2;
+    struct Case {
+        UINT command;
+        bool zoomed;
+        RECT outer;
+        WPARAM sizeKind;
+    };
+    HWND hwnd = createTestWindow();
+    for (Case c : {Case{SC_MAXIMIZE, true, {-8, -8, 1928, 1048}, SIZE_MAXIMIZED},
+                   Case{SC_RESTORE, false, {100, 50, 900, 650}, SIZE_RESTORED}}) {
+        SCOPED_TRACE(c.command);
+        recordedMessages().clear();
+        SendMessageW(hwnd, WM_SYSCOMMAND, c.command, 0);
+        EXPECT_EQ(IsZoomed(hwnd) != FALSE, c.zoomed);
+        RECT outer = offscreenWindowRect(hwnd);
+        EXPECT_EQ(outer.left, c.outer.left);
+        EXPECT_EQ(outer.top, c.outer.top);
+        EXPECT_EQ(outer.right, c.outer.right);
+        EXPECT_EQ(outer.bottom, c.outer.bottom);
+        std::vector<RecordedMessage> seen = recordedMessages();
+        auto firstChanging = std::find_if(seen.begin(), seen.end(), [](const RecordedMessage &message) {
+            return message.message == WM_WINDOWPOSCHANGING;
+        });
+        ASSERT_NE(firstChanging, seen.end());
+        EXPECT_EQ(firstChanging->zoomed, c.zoomed);
+        auto lastSize = std::find_if(seen.rbegin(), seen.rend(),
+                                     [](const RecordedMessage &message) { return message.message == WM_SIZE; });
+        ASSERT_NE(lastSize, seen.rend());
+        EXPECT_EQ(lastSize->wParam, c.sizeKind);
+    }
+}
+
+// As on Windows, a maximised show maximises first, so the window never shows at its normal size.
+TEST_F(PlacementTest, aMaximisedShowMaximisesBeforeTheWindowShows) {
+    const int SHOW_MAXIMIZED = 3;
+    HWND hwnd = createTestWindow(800, 600, false);
+    recordedMessages().clear();
+    ShowWindow(hwnd, SHOW_MAXIMIZED);
+    EXPECT_TRUE(IsZoomed(hwnd));
+    std::vector<UINT> order = recordedOf({WM_WINDOWPOSCHANGING, WM_SHOWWINDOW});
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), static_cast<UINT>(WM_WINDOWPOSCHANGING));
+    EXPECT_EQ(order.back(), static_cast<UINT>(WM_SHOWWINDOW));
+    EXPECT_EQ(clientOf(hwnd).right, 1920);
 }
 
 TEST_F(PlacementTest, minimisingIsSeenByIsIconicAndRestoringPaintsAgain) {

@@ -29,7 +29,7 @@ TestWindowBehaviour &testBehaviour() {
 }
 
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    recordedMessages().push_back({hwnd, message, wParam, lParam, IsIconic(hwnd) != FALSE});
+    recordedMessages().push_back({hwnd, message, wParam, lParam, IsIconic(hwnd) != FALSE, IsZoomed(hwnd) != FALSE});
     if (message == WM_DPICHANGED)
         recordedMessages().back().suggested = *reinterpret_cast<const RECT *>(lParam);
     const TestWindowBehaviour &behaviour = testBehaviour();

@@ -14,8 +14,9 @@ struct RecordedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    // What IsIconic said when the message arrived.
+    // What IsIconic and IsZoomed said when the message arrived.
     bool iconic = false;
+    bool zoomed = false;
     // WM_DPICHANGED: the rectangle it suggested, which lives only while it is sent.
     RECT suggested = {};
 };

@@ -50,6 +50,7 @@ ACCENT_LIGHT_SWATCH = 12
 ALERT = 16
 FIRST_TEXT = 17
 PUBLISHER_SITE = "https://learn.microsoft.com/en-us/windows/win32/"
+PUBLISHER_LINK = 1000
 
 ENGLISH = {
     "1": ("Random Color", "", ROLE_PUSHBUTTON, "Press"),
@@ -175,8 +176,11 @@ def expect_link_takes_enter_and_opens(wine, opened):
     time.sleep(1.0)
     if wine.window(wine_e2e.DIALOG_CLASS) is None:
         fail("Enter on the focused link closed the About box")
-    # The publisher line's first anchor, where the template places it in the dialog.
-    wine_e2e.click_at(dialog[:2], (dialog[2] * 100 // 361, dialog[3] * 133 // 236))
+    # The publisher line's first anchor, "Win32", some 81 pixels into the line at 100 %.
+    line = wine.control(wine_e2e.DIALOG_CLASS, PUBLISHER_LINK)
+    if not line:
+        fail("the About box has no publisher link")
+    wine_e2e.click_at(dialog[:2], (line[0] + 81, (line[1] + line[3]) // 2))
     found = wait_for(lambda: os.path.exists(opened) and PUBLISHER_SITE in open(opened).read(), 30.0, 0.2)
     wine_e2e.key("Escape")
     if not found:

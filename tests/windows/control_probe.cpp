@@ -5,6 +5,7 @@
 //   control_probe state CLASS         "iconic I visible V at L T R B pid P": the
 //                                     outer rectangle and the owning process
 //   control_probe restore CLASS       ShowWindow(SW_RESTORE); "restored"
+//   control_probe maximize CLASS      ShowWindow(SW_MAXIMIZE); "maximized"
 //   control_probe about CLASS COUNT   opens the About box (command 104) and closes
 //                                     it (IDCANCEL) COUNT times, each time waiting
 //                                     for it to appear and to go; "opened N"
@@ -60,6 +61,12 @@ static int restore(HWND window) {
     return 0;
 }
 
+static int maximize(HWND window) {
+    ShowWindow(window, SW_MAXIMIZE);
+    writeOut("maximized\n");
+    return 0;
+}
+
 static int openAbout(HWND main, int count) {
     int opened = 0;
     for (; opened < count; ++opened) {
@@ -99,7 +106,7 @@ static int printMemory(HWND window) {
 
 int wmain(int argc, wchar_t **argv) {
     if (argc < 3) {
-        writeOut("usage: control_probe state|restore|memory CLASS | about CLASS COUNT\n");
+        writeOut("usage: control_probe state|restore|maximize|memory CLASS | about CLASS COUNT\n");
         return 2;
     }
     HWND window = FindWindowW(argv[2], nullptr);
@@ -111,6 +118,8 @@ int wmain(int argc, wchar_t **argv) {
         return printState(window);
     if (wcscmp(argv[1], L"restore") == 0)
         return restore(window);
+    if (wcscmp(argv[1], L"maximize") == 0)
+        return maximize(window);
     if (wcscmp(argv[1], L"memory") == 0)
         return printMemory(window);
     if (wcscmp(argv[1], L"about") == 0 && argc == 4)

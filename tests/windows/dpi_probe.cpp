@@ -6,8 +6,14 @@
 //                                    (0 unaware, 1 system, 2 per monitor), or
 //                                    "awareness unknown" on systems without the calls
 //   dpi_probe pixels CLASS X Y ...   "RRGGBB" for each client point, one a line
-//   dpi_probe picture CLASS          "picture W H": the size of the window's first
-//                                    picture control (SS_BITMAP), or "picture none"
+//   dpi_probe picture CLASS          "picture L T R B": the window's first picture
+//                                    control (SS_BITMAP) in the window's client
+//                                    coordinates, or "picture none"
+//   dpi_probe client CLASS           "client W H": the size of the window's client area
+//   dpi_probe placement CLASS        "placement Z client L T R B work L T R B": whether
+//                                    the window is maximised (1) or not (0), its client
+//                                    area in screen coordinates, and the work area of
+//                                    the monitor it is on
 //   dpi_probe ink CLASS L T R B      "ink L T R B": the smallest box holding every
 //                                    pixel of the client rectangle (L, T, R, B) that
 //                                    differs from its top-left pixel by more than
@@ -53,6 +59,21 @@ static int printAwareness(HWND window) {
     return 0;
 }
 
+static int printPlacement(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&client), 2);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    char line[160];
+    snprintf(line, sizeof line, "placement %d client %ld %ld %ld %ld work %ld %ld %ld %ld\n", IsZoomed(window) ? 1 : 0,
+             client.left, client.top, client.right, client.bottom, work.left, work.top, work.right, work.bottom);
+    writeOut(line);
+    return 0;
+}
+
 static BOOL CALLBACK findPicture(HWND child, LPARAM lParam) {
     if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP)
         return TRUE;
@@ -63,13 +84,15 @@ static BOOL CALLBACK findPicture(HWND child, LPARAM lParam) {
 static int printPicture(HWND window) {
     HWND picture = nullptr;
     EnumChildWindows(window, findPicture, reinterpret_cast<LPARAM>(&picture));
-    RECT box = {};
-    if (!picture || !GetWindowRect(picture, &box)) {
-        writeOut("picture none\n");
-        return 0;
-    }
+    writeChildBox("picture", window, picture);
+    return 0;
+}
+
+static int printClient(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
     char line[64];
-    snprintf(line, sizeof line, "picture %ld %ld\n", box.right - box.left, box.bottom - box.top);
+    snprintf(line, sizeof line, "client %ld %ld\n", client.right, client.bottom);
     writeOut(line);
     return 0;
 }
@@ -118,7 +141,7 @@ static int printInk(HWND window, RECT area) {
 int wmain(int argc, wchar_t **argv) {
     SetProcessDPIAware();
     if (argc < 3) {
-        writeOut("usage: dpi_probe outer|awareness|picture|pixels|ink CLASS ...\n");
+        writeOut("usage: dpi_probe outer|awareness|picture|client|placement|pixels|ink CLASS ...\n");
         return 2;
     }
     HWND window = findVisible(argv[2]);
@@ -132,10 +155,14 @@ int wmain(int argc, wchar_t **argv) {
         return printAwareness(window);
     if (wcscmp(argv[1], L"picture") == 0)
         return printPicture(window);
+    if (wcscmp(argv[1], L"placement") == 0)
+        return printPlacement(window);
+    if (wcscmp(argv[1], L"client") == 0)
+        return printClient(window);
     if (wcscmp(argv[1], L"pixels") == 0)
         return printPixels(window, argc - 3, argv + 3);
     if (wcscmp(argv[1], L"ink") == 0 && argc == 7)
         return printInk(window, RECT{_wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6])});
-    writeOut("usage: dpi_probe outer|awareness|picture|pixels|ink CLASS ...\n");
+    writeOut("usage: dpi_probe outer|awareness|picture|client|placement|pixels|ink CLASS ...\n");
     return 2;
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 inline void writeOut(const std::string &text) {
@@ -21,4 +22,18 @@ inline std::string utf8(const wchar_t *text) {
     WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
     result.pop_back();
     return result;
+}
+
+// "NAME L T R B": a child's rectangle in its window's client coordinates, or
+// "NAME none" without that child.
+inline void writeChildBox(const char *name, HWND window, HWND child) {
+    RECT box = {};
+    char line[96];
+    if (!child || !GetWindowRect(child, &box)) {
+        snprintf(line, sizeof line, "%s none\n", name);
+    } else {
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&box), 2);
+        snprintf(line, sizeof line, "%s %ld %ld %ld %ld\n", name, box.left, box.top, box.right, box.bottom);
+    }
+    writeOut(line);
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """swatchery.exe under Wine at a display scale above 100 %, set as Windows
-keeps it (LogPixels in HKCU\\Control Panel\\Desktop: 144 is 150 %, 192 is
+keeps it (LogPixels in HKCU\\Control Panel\\Desktop: 120 is 125 %, 144 is 150 %, 192 is
 200 %), in a prefix of its own: the window is per-monitor DPI aware and
 starts at 800 x 600 scaled, the palette cells show their colours at their
 scaled places, the hue name "Red" is drawn in the scaled font, a click on
 Indigo 700 at its scaled place, then on the copy button, gives the exact
-scheme report, and the About box shows the banner at the scaled size. The
+scheme report, and the About box shows the whole banner at the scaled size. The
 main window is read in physical pixels by the DPI probe, another Windows
 program in the same prefix.
 
@@ -109,15 +109,24 @@ def check_report(wine, origin, dpi):
 
 
 def check_about_banner(probe, dpi):
+    """The banner at the scaled size, and whole: the box is as wide as the
+    banner with its margins, whatever the dialog font makes of the template's
+    dialog units."""
     key("alt+slash")
     expect_window(probe.wine, DIALOG_CLASS, "Alt+/ opened no dialog")
     banner = probe.read("picture", window=DIALOG_CLASS)
+    client = probe.read("client", window=DIALOG_CLASS)
     key("Escape")
     expect_window(probe.wine, DIALOG_CLASS, "Escape did not close the About dialog", present=False)
-    wanted = ["picture", str(scaled(450, dpi)), str(scaled(80, dpi))]
-    print(f"the About banner is {' '.join(banner[1:])} px")
-    if banner != wanted:
-        fail(f"the About banner is {' '.join(banner[1:])}, expected {' '.join(wanted[1:])}")
+    if len(banner) != 5 or len(client) != 3:
+        fail(f"the About box: {' '.join(banner)}, {' '.join(client)}")
+    left, top, right, bottom = map(int, banner[1:])
+    width = int(client[1])
+    print(f"the About banner is {right - left} x {bottom - top} px at ({left}, {top}) in a box {width} px wide")
+    if (right - left, bottom - top) != (scaled(450, dpi), scaled(80, dpi)):
+        fail(f"the About banner is {right - left} x {bottom - top}, expected {scaled(450, dpi)} x {scaled(80, dpi)}")
+    if width < right + left:
+        fail(f"the About box is {width} px wide: the banner, {right - left} px from {left}, is cut off")
 
 
 def run_checks(wine, program_binary, dpi_probe_binary, dpi):

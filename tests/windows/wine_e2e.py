@@ -98,6 +98,12 @@ class Wine:
             return None
         return (*map(int, words[1:5]), words[5] if len(words) > 5 else "")
 
+    def control(self, class_name, control_id):
+        """(left, top, right, bottom) of the child with that id of a visible
+        window of that class, in the window's client coordinates, or None."""
+        words = self.probe("control", class_name, str(control_id)).split()
+        return tuple(map(int, words[1:5])) if words[:1] == ["control"] else None
+
     def stop_server(self):
         self.run("wineserver", "-k")
 

@@ -4,6 +4,9 @@
 //   wine_probe clipboard      the CF_UNICODETEXT text exactly, or "no text"
 //   wine_probe window CLASS   "found X Y W H TITLE": the client area's screen
 //                             origin and size and the title, or "none"
+//   wine_probe control CLASS ID  "control L T R B": the window's child with that
+//                             id in the window's client coordinates, "control none"
+//                             without it, or "none" without the window
 #include <windows.h>
 
 #include <cstdio>
@@ -57,11 +60,23 @@ static int printWindow(const wchar_t *className) {
     return 0;
 }
 
+static int printControl(const wchar_t *className, int id) {
+    HWND window = FindWindowW(className, nullptr);
+    if (!window || !IsWindowVisible(window)) {
+        writeOut("none\n");
+        return 0;
+    }
+    writeChildBox("control", window, GetDlgItem(window, id));
+    return 0;
+}
+
 int wmain(int argc, wchar_t **argv) {
     if (argc == 2 && wcscmp(argv[1], L"clipboard") == 0)
         return printClipboard();
     if (argc == 3 && wcscmp(argv[1], L"window") == 0)
         return printWindow(argv[2]);
-    writeOut("usage: wine_probe clipboard | window CLASS\n");
+    if (argc == 4 && wcscmp(argv[1], L"control") == 0)
+        return printControl(argv[2], _wtoi(argv[3]));
+    writeOut("usage: wine_probe clipboard | window CLASS | control CLASS ID\n");
     return 2;
 }

@@ -19,6 +19,7 @@
 //       Tab and Space stay GTK's otherwise (focus moves, the focused button presses)
 //   [X] the template font: its family as the layer's fonts map it, at its points on a
 //       screen of the dialog's DPI (12 pixels for 9 points at 96 DPI)
+//   [X] the dialog and its controls placed anew by the records (SetWindowPos, STM_SETIMAGE)
 //   [ ] tab order follows the controls' places, not the template; no mnemonics;
 //       moving the dialog is not reported to its record
 #include <string>
@@ -367,8 +368,28 @@ void controlChanged(DialogRecord *dialog, DialogControl *control) {
     describeDialog(dialog);
 }
 
+// The records were placed anew (the dialog procedure fitting the dialog to
+// its contents): the client area and each widget follow, and a shown dialog moves.
+void placementChanged(DialogRecord *dialog) {
+    GtkDialogNative *native = nativeOf(dialog);
+    const WindowRecord *window = findWindow(dialog->handle);
+    if (!native || !window)
+        return;
+    gtk_widget_set_size_request(native->layout, dialog->clientWidth, dialog->clientHeight);
+    for (DialogControl &control : dialog->controls) {
+        GtkWidget *widget = widgetOf(&control);
+        if (!widget)
+            continue;
+        const RECT &box = control.box;
+        gtk_widget_set_size_request(widget, box.right - box.left, box.bottom - box.top);
+        gtk_layout_move(GTK_LAYOUT(native->layout), widget, box.left, box.top);
+    }
+    if (gtk_widget_get_visible(native->window))
+        gtk_window_move(GTK_WINDOW(native->window), window->outer.left, window->outer.top);
+}
+
 }  // namespace
 
 const DialogBackend gtkDialogBackend = {
-    createDialog, showDialog, destroyDialog, captionChanged, controlChanged,
+    createDialog, showDialog, destroyDialog, captionChanged, controlChanged, placementChanged,
 };

@@ -16,7 +16,8 @@
 //       that happens anyway is undone; resizing stays offered and is sized back
 //   [X] the close button (delete-event) posts WM_SYSCOMMAND SC_CLOSE and closes nothing itself
 //   [X] a window destroyed from outside ends as DestroyWindow ends it (windowend.cpp)
-//   [X] minimise, maximise and restore, both ways; IsIconic follows the window state
+//   [X] minimise, maximise and restore, both ways; IsIconic and IsZoomed follow the window
+//       state, and a size given while the size was held is taken once it is free
 //   [X] HiDPI: the client picture has the widget's scale factor, coordinates stay logical;
 //       a picture the X server refuses is made in the program's memory instead; a new
 //       scale factor is a new device scale for the program (WM_DPICHANGED, metrics.cpp)
@@ -271,7 +272,17 @@ gboolean stateChanged(GtkWidget *, GdkEventWindowState *event, gpointer data) {
     }
     HWND hwnd = window->handle;
     setMaximized(window, (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0);
-    setIconic(window, iconified);
+    if ((window = findWindow(hwnd)))
+        setIconic(window, iconified);
+    // A window mapped maximised (a window rule, a tiling layout) may have got its
+    // size while the procedure still refused size changes: once the new state
+    // lets it accept them, the size the window manager gave is asked for again.
+    GtkNativeWindow *native = nativeOf(window = findWindow(hwnd));
+    if (native && !window->iconic && !window->sizeLocked && native->allocatedWidth > 0 &&
+        (native->allocatedWidth != clientWidth(*window) || native->allocatedHeight != clientHeight(*window))) {
+        const FrameMetrics frame = frameOf(*window);
+        deliverResize(window, native->allocatedWidth + frame.width(), native->allocatedHeight + frame.height());
+    }
     if ((window = findWindow(hwnd)) && !window->iconic)
         gtkPresentPicture(window, RECT{0, 0, clientWidth(*window), clientHeight(*window)});
     return FALSE;

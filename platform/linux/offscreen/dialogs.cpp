@@ -1,7 +1,7 @@
 // Offscreen dialogs: nothing native; a dialog is its records, which tests
 // read and drive through dialogcontrol.h.
 //   [X] shown: runs the action a test set for the next dialog, from inside its loop
-//   [X] caption and control texts: kept in the shared records only
+//   [X] caption, control texts and places: kept in the shared records only
 //   [X] button presses, link clicks and Enter on a link take the native backend's road
 //       (posted to the control)
 //   [ ] pixels: the dialog has no client picture; mouse input on it hits no control
@@ -40,6 +40,8 @@ void captionChanged(DialogRecord *) {}
 
 void controlChanged(DialogRecord *, DialogControl *) {}
 
+void placementChanged(DialogRecord *) {}
+
 const DialogControl *controlOf(HWND hwnd) {
     return findDialogControl(hwnd, nullptr);
 }
@@ -47,7 +49,7 @@ const DialogControl *controlOf(HWND hwnd) {
 }  // namespace
 
 const DialogBackend offscreenDialogBackend = {
-    createDialog, showDialog, destroyDialog, captionChanged, controlChanged,
+    createDialog, showDialog, destroyDialog, captionChanged, controlChanged, placementChanged,
 };
 
 void offscreenWhenDialogShown(std::function<void(HWND dialog)> action) {

@@ -25,6 +25,8 @@ struct OffscreenState {
     // The primary monitor and its work area (the screen less the taskbar).
     RECT screen = {0, 0, 1920, 1080};
     RECT workArea = {0, 0, 1920, 1040};
+    // The windows the backend maximised, and where each goes back to when restored.
+    std::map<HWND, RECT> normalPlaces;
     // Test actions by the tick at which they run; equal ticks in the order given.
     std::multimap<DWORD, std::function<void()>> schedule;
     // What NotifyWinEvent was told, for tests to read.

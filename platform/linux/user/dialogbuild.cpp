@@ -129,14 +129,26 @@ bool kindOf(const DialogItemTemplate &item, DialogControlKind *kind) {
 }
 
 // A picture control takes the size of its bitmap.
+RECT pictureBox(const DialogControl &control) {
+    RECT box = control.box;
+    if (cairo_surface_t *surface = surfaceOfBitmap(control.bitmap)) {
+        box.right = box.left + cairo_image_surface_get_width(surface);
+        box.bottom = box.top + cairo_image_surface_get_height(surface);
+    }
+    return box;
+}
+
 void loadPicture(DialogControl &control, unsigned bitmapId) {
     control.bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(bitmapId));
     control.ownsBitmap = control.bitmap != nullptr;
-    cairo_surface_t *surface = surfaceOfBitmap(control.bitmap);
-    if (!surface)
-        return;
-    control.box.right = control.box.left + cairo_image_surface_get_width(surface);
-    control.box.bottom = control.box.top + cairo_image_surface_get_height(surface);
+    control.box = pictureBox(control);
+}
+
+// A control's window record: its box on the screen, with the frame metrics around it.
+RECT controlOuter(const POINT &clientOrigin, const RECT &box, int dpi) {
+    RECT onScreen = box;
+    OffsetRect(&onScreen, clientOrigin.x, clientOrigin.y);
+    return outerAround(onScreen, frameForDpi(dpi));
 }
 
 DialogControl makeControl(const DialogItemTemplate &item, DialogControlKind kind, const BaseUnits &units,
@@ -150,12 +162,7 @@ DialogControl makeControl(const DialogItemTemplate &item, DialogControlKind kind
         loadPicture(control, item.bitmapId);
     if (kind == DialogControlKind::Link)
         control.pieces = parseLinkMarkup(item.text);
-    RECT onScreen = control.box;
-    onScreen.left += clientOrigin.x;
-    onScreen.right += clientOrigin.x;
-    onScreen.top += clientOrigin.y;
-    onScreen.bottom += clientOrigin.y;
-    control.handle = addRecord(outerAround(onScreen, frameForDpi(dpi)), dpi, item.style, item.text, dialogControlProc);
+    control.handle = addRecord(controlOuter(clientOrigin, control.box, dpi), dpi, item.style, item.text, dialogControlProc);
     return control;
 }
 
@@ -233,4 +240,19 @@ INT_PTR tearDownDialog(HWND hwnd) {
         }
     }
     return result;
+}
+
+void setControlBox(const DialogRecord &dialog, DialogControl &control, const RECT &box) {
+    control.box = box;
+    const WindowRecord *dialogWindow = findWindow(dialog.handle);
+    WindowRecord *window = findWindow(control.handle);
+    if (!dialogWindow || !window)
+        return;
+    const FrameMetrics frame = frameOf(*dialogWindow);
+    POINT clientOrigin = {dialogWindow->outer.left + frame.left, dialogWindow->outer.top + frame.top};
+    window->outer = controlOuter(clientOrigin, box, window->dpi);
+}
+
+void fitPictureToBitmap(const DialogRecord &dialog, DialogControl &control) {
+    setControlBox(dialog, control, pictureBox(control));
 }

@@ -16,8 +16,12 @@
 //       LWS_IGNORERETURN: then Enter is the dialog's, for the default button
 //   [X] STM_SETIMAGE and STM_GETIMAGE IMAGE_BITMAP on an SS_BITMAP picture: the control
 //       deletes the bitmap it loaded from the template when it goes, unless STM_SETIMAGE
-//       has replaced it; what STM_SETIMAGE gives or hands back, the sender deletes
-//   [ ] other image types, and resizing the picture to a new image (it keeps its box)
+//       has replaced it; what STM_SETIMAGE gives or hands back, the sender deletes; the
+//       picture takes the new bitmap's size
+//   [ ] other image types
+//   [X] SetWindowPos on a dialog (outer rectangle, screen coordinates) and on its controls
+//       (their boxes, in the dialog's client coordinates), SWP_NOMOVE and SWP_NOSIZE
+//   [ ] WM_WINDOWPOSCHANGING, WM_SIZE and WM_MOVE for dialogs and their controls
 //   [X] EndDialog (also from outside a dispatched message), GetDlgItem, SetDlgItemTextW
 //       (through WM_SETTEXT, so the control shows the new text; a link control reads
 //       its markup again)
@@ -132,9 +136,37 @@ LRESULT setPictureImage(DialogRecord *dialog, DialogControl *control, WPARAM typ
     HBITMAP previous = control->bitmap;
     control->bitmap = reinterpret_cast<HBITMAP>(image);
     control->ownsBitmap = false;
-    if (const DialogBackend *native = backend().dialogs)
+    fitPictureToBitmap(*dialog, *control);
+    if (const DialogBackend *native = backend().dialogs) {
         native->controlChanged(dialog, control);
+        native->placementChanged(dialog);
+    }
     return reinterpret_cast<LRESULT>(previous);
+}
+
+// Where SWP_NOMOVE and SWP_NOSIZE leave a rectangle: its corner at (x, y), its size width x height.
+RECT placed(const RECT &now, int x, int y, int width, int height, UINT flags) {
+    RECT result = now;
+    if (!(flags & SWP_NOMOVE))
+        OffsetRect(&result, x - now.left, y - now.top);
+    if (!(flags & SWP_NOSIZE)) {
+        result.right = result.left + width;
+        result.bottom = result.top + height;
+    }
+    return result;
+}
+
+// The dialog's outer rectangle changes; its controls' records keep their
+// boxes in its client area.
+void placeDialog(DialogRecord &dialog, int x, int y, int width, int height, UINT flags) {
+    WindowRecord *window = findWindow(dialog.handle);
+    if (!window)
+        return;
+    window->outer = placed(window->outer, x, y, width, height, flags);
+    dialog.clientWidth = clientWidth(*window);
+    dialog.clientHeight = clientHeight(*window);
+    for (DialogControl &control : dialog.controls)
+        setControlBox(dialog, control, control.box);
 }
 
 LRESULT pictureImage(const DialogControl *control, WPARAM type) {
@@ -296,4 +328,18 @@ LONG GetWindowLongW(HWND hwnd, int index) {
     if (!window || index != GWL_STYLE)
         return 0;
     return static_cast<LONG>(window->style | (window->visible ? static_cast<DWORD>(WS_VISIBLE) : 0));
+}
+
+bool placeDialogWindow(HWND hwnd, int x, int y, int width, int height, UINT flags) {
+    DialogRecord *dialog = findDialog(hwnd);
+    DialogControl *control = dialog ? nullptr : findDialogControl(hwnd, &dialog);
+    if (!dialog)
+        return false;
+    if (control)
+        setControlBox(*dialog, *control, placed(control->box, x, y, width, height, flags));
+    else
+        placeDialog(*dialog, x, y, width, height, flags);
+    if (const DialogBackend *native = backend().dialogs)
+        native->placementChanged(dialog);
+    return true;
 }

@@ -49,7 +49,7 @@ struct DialogRecord {
     int fontHeight = 0;
     int clientWidth = 0;
     int clientHeight = 0;
-    // In template order, which is also the tab order; never resized once built.
+    // In template order, which is also the tab order; never added to or removed from once built.
     std::vector<DialogControl> controls;
     bool ended = false;
     INT_PTR result = 0;
@@ -67,6 +67,8 @@ struct DialogBackend {
     void (*captionChanged)(DialogRecord *dialog);
     // A control's text (the window record's title) changed.
     void (*controlChanged)(DialogRecord *dialog, DialogControl *control);
+    // The dialog's place or client size, or a control's box, changed.
+    void (*placementChanged)(DialogRecord *dialog);
 };
 
 extern const DialogBackend gtkDialogBackend;
@@ -88,6 +90,16 @@ struct DialogTemplate;
 DialogRecord *buildDialog(const DialogTemplate &source, HWND owner, DLGPROC procedure);
 // Destroys the records of a dialog and forgets it; returns its result.
 INT_PTR tearDownDialog(HWND dialog);
+// A control's new box (pixels of the dialog's client area), its window record
+// following; a picture's box takes the size of its bitmap, as the control sizes itself.
+void setControlBox(const DialogRecord &dialog, DialogControl &control, const RECT &box);
+void fitPictureToBitmap(const DialogRecord &dialog, DialogControl &control);
+
+// SetWindowPos on a dialog or one of its controls (dialogs.cpp): false when
+// hwnd is neither. A dialog moves and sizes as a top-level window, its
+// controls' records with it; a control as a child, in its dialog's client
+// coordinates.
+bool placeDialogWindow(HWND hwnd, int x, int y, int width, int height, UINT flags);
 
 // The procedures of the dialog and control records (dialogs.cpp).
 LRESULT CALLBACK dialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

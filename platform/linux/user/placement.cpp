@@ -8,13 +8,16 @@
 //   [X] a size whose client picture cannot be made is refused (the window keeps its size)
 //   [X] CS_HREDRAW and CS_VREDRAW invalidate the whole client area on a size change;
 //       without them only the newly uncovered strips become invalid
-//   [X] minimised and maximised states as IsIconic and WM_SIZE see them; minimising
-//       and restoring send WM_WINDOWPOSCHANGING with IsIconic already changed
-//   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size
+//   [X] minimised and maximised states as IsIconic, IsZoomed and WM_SIZE see them;
+//       minimising, maximising and restoring send WM_WINDOWPOSCHANGING with IsIconic
+//       and IsZoomed already changed
+//   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size;
+//       dialogs and their controls are placed by the dialog layer (dialogs.cpp)
 //   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
 //   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
 //       not move or size its native window for SetWindowPos, which the program calls
 //       only for WM_DPICHANGED, after which the GTK backend sizes it (gtk/settings.cpp)
+#include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
@@ -187,6 +190,8 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
     WindowRecord *window = findWindow(hwnd);
     if (!window)
         return FALSE;
+    if (placeDialogWindow(hwnd, x, y, width, height, flags & (SWP_NOSIZE | SWP_NOMOVE)))
+        return TRUE;
     requestPlacement(window, RECT{x, y, x + width, y + height}, flags & (SWP_NOSIZE | SWP_NOMOVE));
     return TRUE;
 }
@@ -210,8 +215,13 @@ void setIconic(WindowRecord *window, bool iconic) {
                  MAKELPARAM(clientWidth(*window), clientHeight(*window)));
 }
 
+// The same for maximising and restoring; the new size follows from the
+// backend, which sizes the window afterwards.
 void setMaximized(WindowRecord *window, bool maximized) {
+    if (window->maximized == maximized)
+        return;
     window->maximized = maximized;
+    askSizeLock(window);
 }
 
 // Part of DefWindowProcW: what WM_WINDOWPOSCHANGED means for the procedure.

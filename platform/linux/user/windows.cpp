@@ -5,9 +5,11 @@
 //       a new window has the system DPI (GetDeviceCaps LOGPIXELSX), or its monitor's where a
 //       test made that differ
 //   [X] DestroyWindow: WM_DESTROY then WM_NCDESTROY; timers and DCs of the window go
-//   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows;
-//       WM_SHOWWINDOW, and the whole client area becomes invalid when shown
-//   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, IsIconic
+//   [X] ShowWindow: SW_HIDE, the showing commands, minimised and maximised shows (a
+//       maximised show maximises before the window shows); WM_SHOWWINDOW, and the
+//       whole client area becomes invalid when shown
+//   [X] SetWindowTextW (through WM_SETTEXT), GetWindowTextW, GetClientRect, GetWindowRect
+//       (screen coordinates; a dialog's control without the frame), IsIconic, IsZoomed
 //   [X] LoadCursorW(NULL, IDC_ARROW)
 //   [X] a first client picture the system cannot give: a line on stderr, exit code 1
 //   [ ] child windows, menus on windows, CW_USEDEFAULT, extra class and window bytes
@@ -100,6 +102,17 @@ HWND abandonCreation(WindowRecord *window) {
     tearDown(window);
     removeRecord(hwnd);
     return nullptr;
+}
+
+// As on Windows, the window is maximised before it shows: the procedure hears
+// of it with IsZoomed already true, and a window manager maps the window
+// maximised at once. Null when the window went meanwhile.
+WindowRecord *maximiseBeforeShowing(WindowRecord *window) {
+    HWND hwnd = window->handle;
+    setMaximized(window, true);
+    if ((window = findWindow(hwnd)))
+        backend().systemCommand(window, SC_MAXIMIZE);
+    return findWindow(hwnd);
 }
 
 }  // namespace
@@ -223,6 +236,8 @@ BOOL ShowWindow(HWND hwnd, int showCommand) {
     if (!window)
         return FALSE;
     BOOL wasVisible = window->visible ? TRUE : FALSE;
+    if (showCommand == LAYER_SW_SHOWMAXIMIZED && !(window = maximiseBeforeShowing(window)))
+        return wasVisible;
     bool show = showCommand != SW_HIDE;
     if (show != window->visible) {
         SendMessageW(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
@@ -240,9 +255,6 @@ BOOL ShowWindow(HWND hwnd, int showCommand) {
     case LAYER_SW_SHOWMINNOACTIVE:
     case LAYER_SW_FORCEMINIMIZE:
         backend().systemCommand(window, SC_MINIMIZE);
-        break;
-    case LAYER_SW_SHOWMAXIMIZED:
-        backend().systemCommand(window, SC_MAXIMIZE);
         break;
     case LAYER_SW_RESTORE:
         backend().systemCommand(window, SC_RESTORE);
@@ -279,9 +291,27 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     return TRUE;
 }
 
+// A child window (a dialog's control) has no frame: its rectangle is its client area.
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window || !rect)
+        return FALSE;
+    *rect = window->outer;
+    if (window->style & WS_CHILD) {
+        const FrameMetrics frame = frameOf(*window);
+        *rect = {rect->left + frame.left, rect->top + frame.top, rect->right - frame.right, rect->bottom - frame.bottom};
+    }
+    return TRUE;
+}
+
 BOOL IsIconic(HWND hwnd) {
     WindowRecord *window = findWindow(hwnd);
     return window && window->iconic ? TRUE : FALSE;
+}
+
+BOOL IsZoomed(HWND hwnd) {
+    WindowRecord *window = findWindow(hwnd);
+    return window && window->maximized ? TRUE : FALSE;
 }
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
