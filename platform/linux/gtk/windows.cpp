@@ -255,6 +255,17 @@ gboolean windowConfigured(GtkWidget *, GdkEvent *, gpointer data) {
     return FALSE;
 }
 
+// The size the window manager gave the client area, where the window
+// procedure has another: asked for again, as a user's sizing would.
+void askForGivenSize(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native || native->allocatedWidth <= 0 ||
+        (native->allocatedWidth == clientWidth(*window) && native->allocatedHeight == clientHeight(*window)))
+        return;
+    const FrameMetrics frame = frameOf(*window);
+    deliverResize(window, native->allocatedWidth + frame.width(), native->allocatedHeight + frame.height());
+}
+
 gboolean deleteRequested(GtkWidget *, GdkEvent *, gpointer data) {
     if (WindowRecord *window = windowOfData(data))
         deliverCloseRequest(window);
@@ -277,12 +288,8 @@ gboolean stateChanged(GtkWidget *, GdkEventWindowState *event, gpointer data) {
     // A window mapped maximised (a window rule, a tiling layout) may have got its
     // size while the procedure still refused size changes: once the new state
     // lets it accept them, the size the window manager gave is asked for again.
-    GtkNativeWindow *native = nativeOf(window = findWindow(hwnd));
-    if (native && !window->iconic && !window->sizeLocked && native->allocatedWidth > 0 &&
-        (native->allocatedWidth != clientWidth(*window) || native->allocatedHeight != clientHeight(*window))) {
-        const FrameMetrics frame = frameOf(*window);
-        deliverResize(window, native->allocatedWidth + frame.width(), native->allocatedHeight + frame.height());
-    }
+    if ((window = findWindow(hwnd)) && !window->iconic && !window->sizeLocked)
+        askForGivenSize(window);
     if ((window = findWindow(hwnd)) && !window->iconic)
         gtkPresentPicture(window, RECT{0, 0, clientWidth(*window), clientHeight(*window)});
     return FALSE;
@@ -309,11 +316,8 @@ gboolean probeLock(gpointer data) {
         return G_SOURCE_REMOVE;
     }
     // Released: a size the window manager kept meanwhile is asked for again.
-    if ((window = findWindow(hwnd)) && (native->allocatedWidth != clientWidth(*window) ||
-                                        native->allocatedHeight != clientHeight(*window)) &&
-        native->allocatedWidth > 0)
-        deliverResize(window, native->allocatedWidth + frameOf(*window).width(),
-                      native->allocatedHeight + frameOf(*window).height());
+    if ((window = findWindow(hwnd)))
+        askForGivenSize(window);
     return G_SOURCE_REMOVE;
 }
 
