@@ -216,11 +216,23 @@ void requestFrameExtents(WindowRecord *window) {
     request.xclient.window = GDK_WINDOW_XID(target);
     request.xclient.message_type = gdk_x11_get_xatom_by_name_for_display(display, "_NET_REQUEST_FRAME_EXTENTS");
     request.xclient.format = 32;
-    XSendEvent(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_window_get_screen(target))),
-               False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    Display *xdisplay = GDK_DISPLAY_XDISPLAY(display);
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(xdisplay, GDK_WINDOW_XID(target), &root, &x, &y, &width, &height, &border, &depth);
+    XSendEvent(xdisplay, GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_window_get_screen(target))), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
     gint64 deadline = g_get_monotonic_time() + FRAME_EXTENTS_WAIT_US;
     while (!placeFrame(window) && g_get_monotonic_time() < deadline)
         g_usleep(FRAME_EXTENTS_POLL_US);
+    // openbox estimates by managing the window for a moment, rules and all: one
+    // that maximises leaves the unmapped window at the maximised size, which
+    // openbox then keeps as the size to restore. It gets its own size back.
+    unsigned widthNow = 0, heightNow = 0;
+    XGetGeometry(xdisplay, GDK_WINDOW_XID(target), &root, &x, &y, &widthNow, &heightNow, &border, &depth);
+    if (widthNow != width || heightNow != height)
+        XResizeWindow(xdisplay, GDK_WINDOW_XID(target), width, height);
 }
 
 gboolean frameChanged(GtkWidget *, GdkEventProperty *event, gpointer data) {
