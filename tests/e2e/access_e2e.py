@@ -188,28 +188,33 @@ def at_point(app, x, y):
     return None
 
 
+# The preview's clock: its minute may turn while the test reads it.
+CLOCK = re.compile(r"\d\d:\d\d")
+
+
+def named(node, name):
+    """Whether the node's name is the text given, or matches the pattern given."""
+    text = node.name if node is not None else None
+    return text is not None and (name.fullmatch(text) is not None if isinstance(name, re.Pattern) else text == name)
+
+
 def check_shown_texts(app):
     """What the screen shows and takes no input is read-only, never a Tab stop,
     and found at the middle of its extents."""
     import pyatspi
     texts = [(pyatspi.ROLE_LABEL, name) for name in (
         "Colour schemes from a fixed palette", "Preview", "Title", "Description", "Primary", "Accent",
-        "Tint & Shades")] + [(pyatspi.ROLE_IMAGE, "Action Button")]
-    clock = pyatspi.findDescendant(
-        app, lambda node: node is not None and re.fullmatch(r"\d\d:\d\d", node.name or "") is not None)
-    if clock is None:
-        fail("no clock in the accessibility tree")
-    texts.append((pyatspi.ROLE_LABEL, clock.name))
+        "Tint & Shades", CLOCK)] + [(pyatspi.ROLE_IMAGE, "Action Button")]
     for role, name in texts:
-        node = find_role(app, role, name)
-        if node is None or node.name != name:
+        node = pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == role and named(node, name))
+        if node is None:
             fail(f"no {role} named {name!r}")
         states = node.getState()
         if states.contains(pyatspi.STATE_FOCUSABLE) or not states.contains(pyatspi.STATE_READ_ONLY):
             fail(f"{name!r} is focusable or not read-only")
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         hit = at_point(app, box.x + box.width // 2, box.y + box.height // 2)
-        if box.width <= 0 or hit is None or hit.name != name:
+        if box.width <= 0 or not named(hit, name):
             fail(f"at the middle of {name!r} ({box.x}, {box.y}, {box.width}, {box.height}) is {hit and hit.name!r}")
 
 
