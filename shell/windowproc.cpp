@@ -35,15 +35,26 @@ static LRESULT defaultHandling(MainWindow &window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window.hwnd, message, wParam, lParam);
 }
 
-// The layout asks for 640 x 480 at the window's scale, but never for more than
-// the work area: a larger minimum would push part of the window off the screen
-// for good, and would even make a maximised window outgrow the work area. What
-// does not fit is drawn as at the minimum size and clipped. The maximised size
-// and place are the system's.
-static LRESULT onGetMinMaxInfo(MainWindow &window, WPARAM wParam, LPARAM lParam) {
-    MINMAXINFO *info = reinterpret_cast<MINMAXINFO *>(lParam);
+// The work area of the monitor the window is on: a laptop's screen beside a
+// larger monitor is smaller and often at a higher scale.
+static RECT workAreaOf(const MainWindow &window) {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window.hwnd, MONITOR_DEFAULTTONEAREST), &monitor))
+        return monitor.rcWork;
     RECT work = {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+// The layout asks for 640 x 480 at the window's scale, but never for more than
+// its monitor's work area: a larger minimum would push part of the window off
+// the screen for good, and would even make a maximised window outgrow the work
+// area. What does not fit is drawn as at the minimum size and clipped. The
+// maximised size and place are the system's.
+static LRESULT onGetMinMaxInfo(MainWindow &window, WPARAM wParam, LPARAM lParam) {
+    MINMAXINFO *info = reinterpret_cast<MINMAXINFO *>(lParam);
+    const RECT work = workAreaOf(window);
     info->ptMinTrackSize.x = std::min<LONG>(scaleForDpi(window, MIN_TRACK_WIDTH), work.right - work.left);
     info->ptMinTrackSize.y = std::min<LONG>(scaleForDpi(window, MIN_TRACK_HEIGHT), work.bottom - work.top);
     return defaultHandling(window, WM_GETMINMAXINFO, wParam, lParam);

@@ -79,6 +79,15 @@ struct Backend {
     // reads the GTK theme, offscreen/contrast.cpp what a test set). A null slot:
     // Windows' default colours, no high contrast.
     void (*desktopColors)(DesktopColors *colors);
+
+    // The monitors for MonitorFromWindow and GetMonitorInfoW (user/metrics.cpp):
+    // index 0 is the primary monitor, as screenArea gives it, then the others;
+    // false past the last. A null slot: the primary monitor alone.
+    bool (*monitorArea)(int index, RECT *monitor, RECT *workArea);
+    // The monitor a window is on where the display system knows it better than
+    // the window's rectangle does (on Wayland the rectangle's place is our own
+    // guess); -1 or a null slot: the monitor is found from the rectangle.
+    int (*windowMonitor)(WindowRecord *window);
 };
 
 #define INFINITE_WAIT 0xFFFFFFFFu

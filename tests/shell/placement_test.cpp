@@ -2,7 +2,8 @@
 // shrunk to a smaller work area, below 640 x 480 too, so that all of it is on
 // the screen; at other display scales, these sizes scaled. On a small screen
 // at a high scale the window is never larger than the work area, dragged
-// smaller or maximised, and shows the screen laid out at its minimum, clipped.
+// smaller or maximised, and shows the screen laid out at its minimum, clipped;
+// on a second, smaller monitor that monitor's work area is the limit.
 #include "program_fixture.h"
 
 #include <ostream>
@@ -128,6 +129,39 @@ TEST_F(SmallScreenTest, aClientAreaBelowTheMinimumShowsTheScreenLaidOutAtTheMini
     ASSERT_LT(clipped->rect.top, client.bottom);
     ASSERT_GT(clipped->rect.bottom, client.bottom);
     EXPECT_EQ(pixel(POINT{clipped->rect.left + 2, client.bottom - 1}), clipped->backgroundColor);
+}
+
+// A 1920 x 1080 monitor at 100 % with a 1366 x 768 laptop screen at 150 % to
+// its right, less a 60-pixel taskbar: the window dragged onto the laptop takes
+// its DPI, and from then on the laptop's work area, not the primary monitor's,
+// bounds it.
+class LaptopBesideMonitorTest : public ProgramTest {
+protected:
+    void beforeStart() override { offscreenAddMonitor(RECT{1920, 0, 3286, 768}, LAPTOP_WORK_AREA); }
+
+    const RECT LAPTOP_WORK_AREA = {1920, 0, 3286, 708};
+};
+
+TEST_F(LaptopBesideMonitorTest, onTheLaptopTheWindowKeepsWithinTheLaptopsWorkArea) {
+    finishIntro();
+    offscreenChangeWindowDpi(hwnd, 144, RECT{1920, 0, 3120, 900});
+    offscreenRunUntilIdle();
+    MINMAXINFO info = {};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 960);
+    EXPECT_EQ(info.ptMinTrackSize.y, 708) << "480 at 150 % is 720, higher than the laptop's work area";
+
+    offscreenResize(hwnd, 600, 300);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), (std::vector<LONG>{1920, 0, 2880, 708}));
+
+    ShowWindow(hwnd, SHOW_MAXIMIZED);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), (std::vector<LONG>{1909, -11, 3297, 719}))
+        << "the laptop's work area, the frame's border beyond it";
+    ShowWindow(hwnd, SHOW_RESTORE);
+    offscreenRunUntilIdle();
+    EXPECT_EQ(edges(offscreenWindowRect(hwnd)), (std::vector<LONG>{1920, 0, 2880, 708}));
 }
 
 }  // namespace

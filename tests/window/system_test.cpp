@@ -103,6 +103,53 @@ TEST_F(SystemTest, clientToScreenAddsTheClientOriginAndFollowsMoves) {
     EXPECT_FALSE(ClientToScreen(reinterpret_cast<HWND>(0x1234), &point));
 }
 
+// A 1920 x 1080 monitor with a 1366 x 768 laptop screen to its right: a window
+// belongs to the monitor it overlaps most, else to the nearest one or to what
+// the flags ask for.
+TEST_F(SystemTest, aWindowBelongsToTheMonitorItOverlapsMost) {
+    const RECT laptop = {1920, 0, 3286, 768}, laptopWork = {1920, 0, 3286, 720};
+    offscreenAddMonitor(laptop, laptopWork);
+    HWND hwnd = createTestWindow(800, 600);
+    auto edges = [](const RECT &r) { return std::vector<LONG>{r.left, r.top, r.right, r.bottom}; };
+    struct Case {
+        const char *what;
+        int x, y;
+        DWORD flags;
+        int monitor;  // 0 the primary, 1 the laptop, -1 none
+    };
+    const Case cases[] = {
+        {"inside the primary", 100, 50, MONITOR_DEFAULTTONULL, 0},
+        {"mostly on the primary", 1500, 50, MONITOR_DEFAULTTONEAREST, 0},
+        {"mostly on the laptop", 1600, 50, MONITOR_DEFAULTTONULL, 1},
+        {"below the laptop, nearest", 2500, 900, MONITOR_DEFAULTTONEAREST, 1},
+        {"below the laptop, primary asked for", 2500, 900, MONITOR_DEFAULTTOPRIMARY, 0},
+        {"below the laptop, null asked for", 2500, 900, MONITOR_DEFAULTTONULL, -1},
+        {"left of everything, nearest", -2000, 100, MONITOR_DEFAULTTONEAREST, 0},
+    };
+    for (const Case &c : cases) {
+        offscreenMove(hwnd, c.x, c.y);
+        HMONITOR monitor = MonitorFromWindow(hwnd, c.flags);
+        MONITORINFO info = {};
+        info.cbSize = sizeof info;
+        if (c.monitor < 0) {
+            EXPECT_EQ(monitor, nullptr) << c.what;
+            EXPECT_FALSE(GetMonitorInfoW(monitor, &info)) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(GetMonitorInfoW(monitor, &info)) << c.what;
+        EXPECT_EQ(edges(info.rcMonitor), edges(c.monitor == 0 ? RECT{0, 0, 1920, 1080} : laptop)) << c.what;
+        EXPECT_EQ(edges(info.rcWork), edges(c.monitor == 0 ? RECT{0, 0, 1920, 1040} : laptopWork)) << c.what;
+        EXPECT_EQ(info.dwFlags, c.monitor == 0 ? DWORD{MONITORINFOF_PRIMARY} : 0u) << c.what;
+    }
+    MONITORINFO wrongSize = {};
+    wrongSize.cbSize = sizeof wrongSize + 1;
+    EXPECT_FALSE(GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &wrongSize));
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    EXPECT_FALSE(GetMonitorInfoW(reinterpret_cast<HMONITOR>(intptr_t{3}), &info)) << "no third monitor";
+    EXPECT_EQ(MonitorFromWindow(reinterpret_cast<HWND>(0x1234), MONITOR_DEFAULTTONULL), nullptr);
+}
+
 TEST_F(SystemTest, localTimeRunsWithTheTestClock) {
     offscreenSetLocalTime(SYSTEMTIME{2025, 12, 3, 31, 23, 59, 59, 900});
     offscreenAdvanceClock(250);

@@ -36,4 +36,6 @@ const Backend gtkBackend = {
     gtkClientOrigin,
     gtkWinEvent,
     gtkDesktopColors,
+    gtkMonitorArea,
+    gtkWindowMonitor,
 };

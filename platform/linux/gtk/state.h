@@ -81,6 +81,9 @@ void gtkScreenArea(RECT *screen, RECT *workArea);
 // Device pixels per logical pixel of the primary monitor (or the first one).
 int gtkDisplayScale();
 bool gtkCursorPosition(POINT *point);
+// The monitors, the primary one first, and the one a window is on (Wayland).
+bool gtkMonitorArea(int index, RECT *monitor, RECT *workArea);
+int gtkWindowMonitor(WindowRecord *window);
 // Accessibility: the client area, a drawing area whose accessible shows the
 // window's IAccessible to ATK (accessibility.cpp), and NotifyWinEvent
 // (accessibleevents.cpp).

@@ -6,9 +6,11 @@
 //       read while the C library cannot break the clock down
 //   [X] GetCursorPos: the pointer in logical screen coordinates (X11; Wayland tells
 //       applications little about the pointer outside their windows)
-//   [ ] several monitors
+//   [X] the other monitors, each with its work area; on Wayland the monitor a window
+//       is on is the compositor's word (the window's place there is our own guess)
 #include "platform/linux/gtk/state.h"
 
+#include <gdk/gdkwayland.h>
 #include <time.h>
 
 namespace {
@@ -22,6 +24,21 @@ GdkMonitor *primaryMonitor() {
         return nullptr;
     GdkMonitor *monitor = gdk_display_get_primary_monitor(display);
     return monitor ? monitor : gdk_display_get_monitor(display, 0);
+}
+
+// The monitors in the layer's order: the primary one first, then the others as GDK lists them.
+GdkMonitor *monitorAtIndex(int index) {
+    GdkDisplay *display = gdk_display_get_default();
+    GdkMonitor *primary = primaryMonitor();
+    if (index == 0 || !primary)
+        return index == 0 ? primary : nullptr;
+    const int count = gdk_display_get_n_monitors(display);
+    for (int i = 0, others = 0; i < count; i++) {
+        GdkMonitor *monitor = gdk_display_get_monitor(display, i);
+        if (monitor != primary && ++others == index)
+            return monitor;
+    }
+    return nullptr;
 }
 
 RECT rectOf(const GdkRectangle &area) {
@@ -66,6 +83,35 @@ void gtkScreenArea(RECT *screen, RECT *workArea) {
     gdk_monitor_get_workarea(monitor, &work);
     *screen = rectOf(geometry);
     *workArea = rectOf(work);
+}
+
+bool gtkMonitorArea(int index, RECT *monitor, RECT *workArea) {
+    if (index == 0) {
+        gtkScreenArea(monitor, workArea);
+        return true;
+    }
+    GdkMonitor *found = monitorAtIndex(index);
+    if (!found)
+        return false;
+    GdkRectangle geometry = {}, work = {};
+    gdk_monitor_get_geometry(found, &geometry);
+    gdk_monitor_get_workarea(found, &work);
+    *monitor = rectOf(geometry);
+    *workArea = rectOf(work);
+    return true;
+}
+
+int gtkWindowMonitor(WindowRecord *window) {
+    GdkDisplay *display = gdk_display_get_default();
+    GtkNativeWindow *native = nativeOf(window);
+    GdkWindow *shown = native && native->window ? gtk_widget_get_window(native->window) : nullptr;
+    if (!display || !GDK_IS_WAYLAND_DISPLAY(display) || !shown)
+        return -1;
+    GdkMonitor *monitor = gdk_display_get_monitor_at_window(display, shown);
+    for (int index = 0; GdkMonitor *listed = monitorAtIndex(index); index++)
+        if (listed == monitor)
+            return index;
+    return -1;
 }
 
 int gtkDisplayScale() {

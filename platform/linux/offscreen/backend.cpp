@@ -51,6 +51,8 @@ const Backend offscreenBackend = {
     nullptr,
     offscreenWinEvent,
     offscreenDesktopColors,
+    offscreenMonitorArea,
+    nullptr,
 };
 
 OffscreenState &offscreenState() {

@@ -119,6 +119,10 @@ void offscreenSetScreenArea(const RECT &screen, const RECT &workArea) {
     state.workArea = workArea;
 }
 
+void offscreenAddMonitor(const RECT &monitor, const RECT &workArea) {
+    offscreenState().otherMonitors.emplace_back(monitor, workArea);
+}
+
 void offscreenMouseButton(HWND hwnd, UINT message, int x, int y) {
     WindowRecord *window = findWindow(hwnd);
     if (!window)

@@ -69,6 +69,10 @@ void offscreenSetDesktopColors(const DesktopColors &colors);
 // The primary monitor and its work area (SPI_GETWORKAREA) for windows created
 // afterwards, such as a small screen or a laptop at 200 % scaling.
 void offscreenSetScreenArea(const RECT &screen, const RECT &workArea);
+// Another monitor beside the primary one, such as a laptop's screen next to a
+// larger monitor: MonitorFromWindow finds it for a window moved onto it, and
+// the window maximises there.
+void offscreenAddMonitor(const RECT &monitor, const RECT &workArea);
 
 // Input, posted to the queue as the native backend posts it. Coordinates are
 // client coordinates; the cursor moves there (GetCursorPos follows).

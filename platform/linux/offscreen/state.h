@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/linux/offscreen/control.h"
 #include "platform/linux/user/syscolors.h"
@@ -25,6 +27,8 @@ struct OffscreenState {
     // The primary monitor and its work area (the screen less the taskbar).
     RECT screen = {0, 0, 1920, 1080};
     RECT workArea = {0, 0, 1920, 1040};
+    // Further monitors a test added: each one's rectangle and work area.
+    std::vector<std::pair<RECT, RECT>> otherMonitors;
     // The windows the backend maximised, and where each goes back to when restored.
     std::map<HWND, RECT> normalPlaces;
     // Test actions by the tick at which they run; equal ticks in the order given.
@@ -56,5 +60,6 @@ void offscreenPollEvents();
 DWORD offscreenTickCount();
 void offscreenLocalTime(SYSTEMTIME *time);
 void offscreenScreenArea(RECT *screen, RECT *workArea);
+bool offscreenMonitorArea(int index, RECT *monitor, RECT *workArea);
 bool offscreenCursorPosition(POINT *point);
 void offscreenWinEvent(WindowRecord *window, DWORD event, LONG objectId, LONG childId);

@@ -4,7 +4,8 @@
 //   [X] GetTickCount: the test clock, starting at 0
 //   [X] GetLocalTime: 2024-03-15 10:30:00.000 at tick 0 unless a test sets it; runs with the clock
 //   [X] GetCursorPos: where the last synthetic click happened, or where a test put it
-//   [ ] several monitors, a work area that changes while windows are open
+//   [X] further monitors beside the primary one, as a test adds them
+//   [ ] a work area that changes while windows are open
 #include <ctime>
 
 #include "platform/linux/backend.h"
@@ -50,6 +51,19 @@ void offscreenLocalTime(SYSTEMTIME *time) {
 void offscreenScreenArea(RECT *screen, RECT *workArea) {
     *screen = offscreenState().screen;
     *workArea = offscreenState().workArea;
+}
+
+bool offscreenMonitorArea(int index, RECT *monitor, RECT *workArea) {
+    const OffscreenState &state = offscreenState();
+    if (index == 0) {
+        offscreenScreenArea(monitor, workArea);
+        return true;
+    }
+    if (index < 0 || static_cast<size_t>(index) > state.otherMonitors.size())
+        return false;
+    *monitor = state.otherMonitors[index - 1].first;
+    *workArea = state.otherMonitors[index - 1].second;
+    return true;
 }
 
 bool offscreenCursorPosition(POINT *point) {

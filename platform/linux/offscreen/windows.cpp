@@ -3,18 +3,20 @@
 //   [X] create, show, hide, destroy, titles: kept in the shared record only
 //   [X] SC_MINIMIZE and SC_RESTORE: IsIconic follows; a restore from minimised goes
 //       back to the state before it, maximised or not
-//   [X] SC_MAXIMIZE: IsZoomed follows, and the window covers the work area as a
-//       maximised window does on Windows (the frame's border beyond it, the caption
-//       inside); SC_RESTORE puts it back where it was
+//   [X] SC_MAXIMIZE: IsZoomed follows, and the window covers the work area of its
+//       monitor as a maximised window does on Windows (the frame's border beyond it,
+//       the caption inside); SC_RESTORE puts it back where it was
 //   [X] device scale: 1 unless a test sets another (control.h)
-//   [ ] ptMaxSize and ptMaxPosition from WM_GETMINMAXINFO; several monitors
+//   [ ] ptMaxSize and ptMaxPosition from WM_GETMINMAXINFO
 #include "platform/linux/offscreen/state.h"
 #include "platform/linux/user/windowrecords.h"
 
 namespace {
 
 RECT maximisedPlace(const WindowRecord &window) {
-    const RECT &work = offscreenState().workArea;
+    MONITORINFO monitor = {sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(window.handle, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
     const FrameMetrics frame = frameOf(window);
     return {work.left - frame.left, work.top - frame.bottom, work.right + frame.right, work.bottom + frame.bottom};
 }

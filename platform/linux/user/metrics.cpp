@@ -2,6 +2,11 @@
 // information, as the backend reports it. The clock and the modules are
 // kernel32's (kernel/system.cpp).
 //   [X] SystemParametersInfoW SPI_GETWORKAREA: the primary monitor's work area
+//   [X] MonitorFromWindow: the monitor the backend places the window on, or the
+//       one its rectangle overlaps most, else by the flags (nearest, primary, null)
+//   [X] GetMonitorInfoW with a MONITORINFO: the monitor's rectangle, its work area
+//       and MONITORINFOF_PRIMARY
+//   [ ] MONITORINFOEXW's device name; MonitorFromPoint, MonitorFromRect, EnumDisplayMonitors
 //   [X] SystemParametersInfoW SPI_GETHIGHCONTRAST: HCF_AVAILABLE, and
 //       HCF_HIGHCONTRASTON while the desktop asks for high contrast (syscolors.cpp)
 //   [ ] the high-contrast scheme's name (lpszDefaultScheme stays null)
@@ -23,6 +28,8 @@
 //       and place as they are)
 //   [ ] other SPI_ actions and metrics (0 or FALSE); an open dialog keeps its DPI;
 //       PhysicalToLogicalPointForPerMonitorDPI
+#include <algorithm>
+
 #include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/user/dialogs.h"
 #include "platform/linux/user/syscolors.h"
@@ -45,6 +52,60 @@ enum {
 
 bool isDialogPart(HWND hwnd) {
     return findDialog(hwnd) || findDialogControl(hwnd, nullptr);
+}
+
+// A monitor's handle is its index plus one, so that no monitor's is null.
+HMONITOR monitorHandle(int index) {
+    return reinterpret_cast<HMONITOR>(static_cast<intptr_t>(index) + 1);
+}
+
+bool monitorAt(int index, RECT *monitor, RECT *workArea) {
+    if (index < 0)
+        return false;
+    if (backend().monitorArea)
+        return backend().monitorArea(index, monitor, workArea);
+    if (index > 0)
+        return false;
+    backend().screenArea(monitor, workArea);
+    return true;
+}
+
+long long overlapArea(const RECT &a, const RECT &b) {
+    const long long width = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const long long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The square of the gap between two rectangles (0 where they touch or overlap).
+long long gapSquared(const RECT &a, const RECT &b) {
+    const long long dx = std::max<long long>({0, a.left - b.right, b.left - a.right});
+    const long long dy = std::max<long long>({0, a.top - b.bottom, b.top - a.bottom});
+    return dx * dx + dy * dy;
+}
+
+// The monitor a rectangle overlaps most; where it overlaps none, the nearest,
+// or -1 when the flags ask for null.
+int monitorOfRect(const RECT &place, DWORD flags) {
+    int best = -1, nearest = 0;
+    long long bestArea = 0, nearestGap = -1;
+    RECT monitor = {}, work = {};
+    for (int index = 0; monitorAt(index, &monitor, &work); index++) {
+        const long long area = overlapArea(place, monitor);
+        if (area > bestArea) {
+            best = index;
+            bestArea = area;
+        }
+        const long long gap = gapSquared(place, monitor);
+        if (nearestGap < 0 || gap < nearestGap) {
+            nearest = index;
+            nearestGap = gap;
+        }
+    }
+    if (best >= 0)
+        return best;
+    if (flags == MONITOR_DEFAULTTONEAREST)
+        return nearest;
+    return flags == MONITOR_DEFAULTTOPRIMARY ? 0 : -1;
 }
 
 }  // namespace
@@ -79,6 +140,29 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT) {
         return FALSE;
     RECT screen = {};
     backend().screenArea(&screen, static_cast<RECT *>(pvParam));
+    return TRUE;
+}
+
+HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) {
+    WindowRecord *window = findWindow(hwnd);
+    if (!window)
+        return flags == MONITOR_DEFAULTTONULL ? nullptr : monitorHandle(0);
+    int index = backend().windowMonitor ? backend().windowMonitor(window) : -1;
+    if (index < 0)
+        index = monitorOfRect(window->outer, flags);
+    return index < 0 ? nullptr : monitorHandle(index);
+}
+
+BOOL GetMonitorInfoW(HMONITOR handle, LPMONITORINFO info) {
+    if (!handle || !info || info->cbSize != sizeof(MONITORINFO))
+        return FALSE;
+    const int index = static_cast<int>(reinterpret_cast<intptr_t>(handle) - 1);
+    RECT monitor = {}, work = {};
+    if (!monitorAt(index, &monitor, &work))
+        return FALSE;
+    info->rcMonitor = monitor;
+    info->rcWork = work;
+    info->dwFlags = index == 0 ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
 }
 
