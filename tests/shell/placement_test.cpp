@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+#include "platform/linux/user/windowrecords.h"
+
 namespace {
 
 struct Placement {
@@ -162,6 +164,29 @@ TEST_F(LaptopBesideMonitorTest, onTheLaptopTheWindowKeepsWithinTheLaptopsWorkAre
     ShowWindow(hwnd, SHOW_RESTORE);
     offscreenRunUntilIdle();
     EXPECT_EQ(edges(offscreenWindowRect(hwnd)), (std::vector<LONG>{1920, 0, 2880, 708}));
+}
+
+// Where the desktop has one scale for every monitor (Linux), the window only
+// moves: the native window's smallest size follows it onto the laptop, so that
+// the window manager lets the user make it fit there.
+class OneScaleLaptopTest : public LaptopBesideMonitorTest {
+protected:
+    void beforeStart() override {
+        LaptopBesideMonitorTest::beforeStart();
+        offscreenSetDpi(144);
+    }
+};
+
+TEST_F(OneScaleLaptopTest, movedOntoTheLaptopTheNativeWindowLearnsTheLaptopsLimit) {
+    finishIntro();
+    offscreenMove(hwnd, 2000, 0);
+    offscreenRunUntilIdle();
+    const WindowRecord *record = findWindow(hwnd);
+    EXPECT_EQ(record->minClientHeight + frameOf(*record).height(), 708);
+    offscreenMove(hwnd, 100, 50);
+    offscreenRunUntilIdle();
+    record = findWindow(hwnd);
+    EXPECT_EQ(record->minClientHeight + frameOf(*record).height(), 720) << "back on the primary monitor";
 }
 
 }  // namespace

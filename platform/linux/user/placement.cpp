@@ -1,7 +1,8 @@
 // Moving and sizing windows: every change, whether the user drags a native
 // window or a test asks for it, goes through the window procedure first.
 //   [X] WM_GETMINMAXINFO before each size change: ptMinTrackSize and ptMaxTrackSize
-//       bound the outer size; the minimum also limits the native window
+//       bound the outer size; the minimum also limits the native window, asked
+//       again after each move
 //   [X] WM_WINDOWPOSCHANGING before each move or size change: SWP_NOSIZE and SWP_NOMOVE
 //       set by the procedure refuse that part, changed x, y, cx, cy are honoured
 //   [X] WM_WINDOWPOSCHANGED afterwards; DefWindowProcW turns it into WM_MOVE and WM_SIZE
@@ -182,6 +183,10 @@ RECT requestPlacement(WindowRecord *window, RECT wanted, UINT flags) {
         pos.cy = window->outer.bottom - window->outer.top;
         SendMessageW(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
         window = findWindow(hwnd);
+        // On another monitor the limits may be others (its work area): the
+        // native window learns them before the user next sizes it.
+        if (window && moving && !sizing)
+            askMinMaxInfo(window);
     }
     return window ? window->outer : wanted;
 }
