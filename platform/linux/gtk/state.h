@@ -33,6 +33,8 @@ struct GtkNativeWindow {
     bool minimiseOffered = true;
     // GTK destroyed the top-level itself (windowend.cpp): it is not destroyed again.
     bool destroyedByGtk = false;
+    // The monitor the compositor last showed the window on (Wayland), -1 before it said.
+    int shownOnMonitor = -1;
 };
 
 GtkNativeWindow *nativeOf(WindowRecord *window);

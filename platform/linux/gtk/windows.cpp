@@ -242,10 +242,27 @@ gboolean frameChanged(GtkWidget *, GdkEventProperty *event, gpointer data) {
     return FALSE;
 }
 
+// A Wayland compositor tells no positions, so a move to another monitor shows
+// only as the monitor GDK reports for the window, read at its next configure
+// or focus: the limits (the monitor's work area) are asked for again, as after
+// a move on X11, before the user can size the window there.
+void followMonitor(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    const int monitor = gtkWindowMonitor(window);
+    if (!native || monitor < 0 || monitor == native->shownOnMonitor)
+        return;
+    native->shownOnMonitor = monitor;
+    askMinMaxInfo(window);
+}
+
 gboolean windowConfigured(GtkWidget *, GdkEvent *, gpointer data) {
     WindowRecord *window = windowOfData(data);
     GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
     if (!native || window->destroying)
+        return FALSE;
+    HWND hwnd = window->handle;
+    followMonitor(window);
+    if (!(window = findWindow(hwnd)))
         return FALSE;
     gint x = 0, y = 0;
     outerCorner(native, &x, &y);
@@ -257,7 +274,6 @@ gboolean windowConfigured(GtkWidget *, GdkEvent *, gpointer data) {
     native->positionY = y;
     // The first position is where the window manager put the window: the program's place still holds.
     if (!first) {
-        HWND hwnd = window->handle;
         deliverMove(window, x, y);
         if (!(window = findWindow(hwnd)))
             return FALSE;
@@ -414,7 +430,12 @@ void setIcons(GtkWindow *top, const WindowRecord &window) {
 // After GTK's own handling, so that assistive technology hears of the window
 // and the drawing area first and of the element the program focuses last.
 gboolean focusGained(GtkWidget *, GdkEventFocus *, gpointer data) {
-    if (WindowRecord *window = windowOfData(data))
+    WindowRecord *window = windowOfData(data);
+    if (!window)
+        return FALSE;
+    HWND hwnd = window->handle;
+    followMonitor(window);
+    if ((window = findWindow(hwnd)))
         deliverFocus(window);
     return FALSE;
 }
