@@ -9,7 +9,8 @@
 //   [X] minimum size from WM_GETMINMAXINFO as geometry hints; while WM_WINDOWPOSCHANGING
 //       refuses size changes the window is sized back to its size, and refused moves are
 //       moved back; the hints hold for the client area under client-side decorations too
-//       (Wayland), title bar and shadow added by GTK
+//       (Wayland), title bar and shadow added by GTK; asked for again when the window
+//       moves (X11) or GDK reports it on another monitor at a configure or focus (Wayland)
 //   [ ] a maximum size hint, also while the size is held: KWin's title bar loses its
 //       close button for good when one comes and goes
 //   [X] maximising and minimising are not offered while the size is held, and a minimise
