@@ -128,8 +128,8 @@ void offscreenMouseButton(HWND hwnd, UINT message, int x, int y) {
     if (!window)
         return;
     OffscreenState &state = offscreenState();
-    const FrameMetrics frame = frameOf(*window);
-    state.cursor = {window->outer.left + frame.left + x, window->outer.top + frame.top + y};
+    const POINT origin = frameClientOrigin(*window);
+    state.cursor = {origin.x + x, origin.y + y};
     if (isButtonDown(message))
         state.buttons |= buttonFlag(message);
     else

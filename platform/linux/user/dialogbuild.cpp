@@ -89,10 +89,8 @@ POINT dialogPosition(const DialogTemplate &source, const BaseUnits &units, HWND 
                 work.top + (work.bottom - work.top - outerHeight) / 2};
     }
     POINT origin = {0, 0};
-    if (const WindowRecord *ownerWindow = findWindow(owner)) {
-        const FrameMetrics frame = frameOf(*ownerWindow);
-        origin = {ownerWindow->outer.left + frame.left, ownerWindow->outer.top + frame.top};
-    }
+    if (const WindowRecord *ownerWindow = findWindow(owner))
+        origin = frameClientOrigin(*ownerWindow);
     return {origin.x + MulDiv(source.x, units.x, 4), origin.y + MulDiv(source.y, units.y, 8)};
 }
 
@@ -248,9 +246,7 @@ void setControlBox(const DialogRecord &dialog, DialogControl &control, const REC
     WindowRecord *window = findWindow(control.handle);
     if (!dialogWindow || !window)
         return;
-    const FrameMetrics frame = frameOf(*dialogWindow);
-    POINT clientOrigin = {dialogWindow->outer.left + frame.left, dialogWindow->outer.top + frame.top};
-    window->outer = controlOuter(clientOrigin, box, window->dpi);
+    window->outer = controlOuter(frameClientOrigin(*dialogWindow), box, window->dpi);
 }
 
 void fitPictureToBitmap(const DialogRecord &dialog, DialogControl &control) {

@@ -122,6 +122,11 @@ FrameMetrics frameOf(const WindowRecord &window) {
     return frameForDpi(window.dpi);
 }
 
+POINT frameClientOrigin(const WindowRecord &window) {
+    const FrameMetrics frame = frameOf(window);
+    return {window.outer.left + frame.left, window.outer.top + frame.top};
+}
+
 // SPI_GETHIGHCONTRAST checks the record's size, as Windows does.
 static BOOL getHighContrast(UINT size, HIGHCONTRASTW *contrast) {
     if (size != sizeof(HIGHCONTRASTW) || contrast->cbSize != sizeof(HIGHCONTRASTW))
@@ -249,8 +254,7 @@ BOOL GetCursorPos(LPPOINT point) {
 }
 
 static POINT clientOriginOf(WindowRecord *window) {
-    const FrameMetrics frame = frameOf(*window);
-    POINT origin = {window->outer.left + frame.left, window->outer.top + frame.top};
+    POINT origin = frameClientOrigin(*window);
     if (backend().clientOrigin)
         backend().clientOrigin(window, &origin);
     return origin;

@@ -235,8 +235,8 @@ LRESULT defaultWindowPosChanged(HWND hwnd, const WINDOWPOS *pos) {
     if (!window || !pos)
         return 0;
     if (!(pos->flags & SWP_NOMOVE)) {
-        const FrameMetrics frame = frameOf(*window);
-        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(window->outer.left + frame.left, window->outer.top + frame.top));
+        const POINT origin = frameClientOrigin(*window);
+        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
     }
     window = findWindow(hwnd);
     if (window && !(pos->flags & SWP_NOSIZE))

@@ -179,8 +179,11 @@ int WINAPI layerGetSystemMetricsForDpi(int index, UINT dpi);
 // screen coordinates on the device pixels the window is drawn at (its device
 // scale times the point); FALSE for a bad handle.
 BOOL WINAPI layerLogicalToPhysicalPoint(HWND hwnd, LPPOINT point);
-// The frame of a window at its DPI.
+// The frame of a window at its DPI, and where that frame puts its client
+// area's top left on the screen (a native window's may lie elsewhere, which
+// ClientToScreen asks the backend about).
 FrameMetrics frameOf(const WindowRecord &window);
+POINT frameClientOrigin(const WindowRecord &window);
 // The desktop's DPI became dpi: the system DPI from now on, and every
 // top-level window of another DPI takes it, with WM_DPICHANGED suggesting its
 // outer size scaled from the same top-left corner. Dialogs keep the DPI they
