@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/linux/gdi/surfaces.h"
 #include "platform/linux/gdi/gdistate.h"
 
 namespace {
@@ -27,12 +28,6 @@ void clipAxis(long long &target, long long &source, long long &length, long long
     length = std::min({length - shift, targetLimit - target, sourceLimit - source});
 }
 
-double deviceScale(cairo_surface_t *surface) {
-    double scaleX = 1, scaleY = 1;
-    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
-    return scaleX;
-}
-
 bool copiesRowByRow(cairo_surface_t *source, cairo_surface_t *target) {
     if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
@@ -41,12 +36,12 @@ bool copiesRowByRow(cairo_surface_t *source, cairo_surface_t *target) {
     if (format != cairo_image_surface_get_format(target) ||
         (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32))
         return false;
-    double scale = deviceScale(source);
-    return scale == deviceScale(target) && scale == std::floor(scale);
+    double scale = surfaceDeviceScale(source);
+    return scale == surfaceDeviceScale(target) && scale == std::floor(scale);
 }
 
 void copyRows(cairo_surface_t *source, cairo_surface_t *target, const Span &span) {
-    long long scale = static_cast<long long>(deviceScale(source));
+    long long scale = static_cast<long long>(surfaceDeviceScale(source));
     cairo_surface_flush(source);
     cairo_surface_flush(target);
     unsigned char *from = cairo_image_surface_get_data(source);

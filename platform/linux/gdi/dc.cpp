@@ -61,9 +61,8 @@ double deviceScaleOf(const GdiDc *dc) {
     cairo_surface_t *surface = dc ? dcSurface(dc) : nullptr;
     if (!surface)
         return 1;
-    double scaleX = 1, scaleY = 1;
-    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
-    return scaleX > 1 ? scaleX : 1;
+    double scale = surfaceDeviceScale(surface);
+    return scale > 1 ? scale : 1;
 }
 
 // A pattern brush may share the bitmap's pixels (CreatePatternBrush); a DC
@@ -184,6 +183,12 @@ const cairo_user_data_key_t logicalSizeKey = {};
 void freeLogicalSize(void *data) { delete static_cast<LogicalSize *>(data); }
 
 }  // namespace
+
+double surfaceDeviceScale(cairo_surface_t *surface) {
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    return scaleX;
+}
 
 void describeSurfaceSize(cairo_surface_t *surface, int logicalWidth, int logicalHeight) {
     auto *size = new LogicalSize{logicalWidth, logicalHeight};

@@ -25,6 +25,10 @@ HBITMAP createBitmapFromSurface(cairo_surface_t *surface);
 cairo_surface_t *surfaceOfDC(HDC dc);
 cairo_surface_t *surfaceOfBitmap(HBITMAP bitmap);
 
+// Device pixels per logical pixel of a surface (its horizontal device scale;
+// the layer scales both axes alike).
+double surfaceDeviceScale(cairo_surface_t *surface);
+
 // The colour of logical pixel (x, y) of an image surface (its top-left device
 // pixel), or CLR_INVALID outside it or for a surface that is not an image.
 COLORREF surfacePixel(cairo_surface_t *surface, int x, int y);

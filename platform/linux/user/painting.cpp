@@ -60,18 +60,12 @@ bool takeDC(std::vector<HDC> &dcs, HDC dc) {
     return false;
 }
 
-int surfaceScale(cairo_surface_t *surface) {
-    double scaleX = 1, scaleY = 1;
-    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
-    return static_cast<int>(scaleX);
-}
-
 // The screen's DC has the display's device scale, so that a bitmap made
 // compatible with it has as many pixels as the screen shows it on.
 HDC screenDC() {
     WindowLayer &layer = windowLayer();
     const int scale = backend().deviceScale(nullptr);
-    if (layer.screenSurface && surfaceScale(layer.screenSurface) != scale) {
+    if (layer.screenSurface && surfaceDeviceScale(layer.screenSurface) != scale) {
         cairo_surface_destroy(layer.screenSurface);
         layer.screenSurface = nullptr;
     }
