@@ -14,7 +14,8 @@
 //       and IsZoomed already changed
 //   [X] SetWindowPos with SWP_NOMOVE and SWP_NOSIZE: the same road as a user's move or size;
 //       dialogs and their controls are placed by the dialog layer (dialogs.cpp)
-//   [ ] ptMaxSize and ptMaxPosition (maximising is the native window's business)
+//   [ ] ptMaxSize and ptMaxPosition (the backend maximises: the native window, or
+//       offscreen the monitor's work area)
 //   [ ] z-order, activation and the other SWP_ flags (ignored); the GTK backend does
 //       not move or size its native window for SetWindowPos, which the program calls
 //       only for WM_DPICHANGED, after which the GTK backend sizes it (gtk/settings.cpp)
