@@ -263,14 +263,19 @@ void nodeFinalize(GObject *object) {
     G_OBJECT_CLASS(swatchery_node_parent_class)->finalize(object);
 }
 
+// The drawing area's accessible that a node hangs from (an object that is no node itself).
+AtkObject *areaAbove(AtkObject *object) {
+    while (object && nodeOf(object))
+        object = atk_object_get_parent(object);
+    return object;
+}
+
 // The IAccessible's screen rectangle, moved from the layer's idea of the client
 // origin onto the drawing area's extents as ATK reckons them.
 void nodeExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *height, AtkCoordType type) {
     *x = *y = *width = *height = 0;
     SwatcheryNode *node = nodeOf(component);
-    AtkObject *area = ATK_OBJECT(component);
-    while (area && nodeOf(area))
-        area = atk_object_get_parent(area);
+    AtkObject *area = areaAbove(ATK_OBJECT(component));
     NodeTarget target(node);
     long left = 0, top = 0, boxWidth = 0, boxHeight = 0;
     if (!area || !target.object ||
@@ -298,9 +303,7 @@ void nodeExtents(AtkComponent *component, gint *x, gint *y, gint *width, gint *h
 
 // The layer's screen point for a point ATK gives relative to object, the inverse of nodeExtents.
 POINT layerPoint(AtkObject *object, HWND hwnd, gint x, gint y, AtkCoordType type) {
-    AtkObject *area = object;
-    while (area && nodeOf(area))
-        area = atk_object_get_parent(area);
+    AtkObject *area = areaAbove(object);
     if (type == ATK_XY_PARENT) {
         AtkObject *parent = atk_object_get_parent(object);
         gint parentX = 0, parentY = 0, parentWidth = 0, parentHeight = 0;
@@ -334,12 +337,9 @@ AtkObject *refChildAtPoint(AtkComponent *component, gint x, gint y, AtkCoordType
     if (target.object->accHitTest(point.x, point.y, &hit) != S_OK)
         return nullptr;
     LONG path[NODE_PATH_CAPACITY] = {};
-    if (hit.vt == VT_I4)
-        path[0] = hit.lVal;
-    else if (hit.vt == VT_DISPATCH && !pathOfObject(target.object, hit.pdispVal, path))
-        path[0] = CHILDID_SELF;
+    int depth = pathOfFound(target.object, hit, path);
     VariantClear(&hit);
-    AtkObject *child = path[0] != CHILDID_SELF ? childNode(self, path[0]) : nullptr;
+    AtkObject *child = depth > 0 ? childNode(self, path[0]) : nullptr;
     return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
 }
 

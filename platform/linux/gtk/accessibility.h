@@ -96,9 +96,10 @@ bool tableChildPath(AtkObject *table, LONG id, LONG *rowId, LONG *cellId);
 // The ATK table's child id of the cell with these ids; 0 when it lists no such cell.
 LONG tableChildId(AtkObject *table, LONG rowId, LONG cellId);
 
-// The child ids down from an object to one of its descendants, the same COM
-// object as object (accessibleevents.cpp); 0 when it is not there.
-int pathOfObject(IAccessible *from, IUnknown *object, LONG *path);
+// The child ids down from an object to what it answered with (accFocus,
+// accHitTest): a child id of its own, or a descendant object found in its tree
+// (accessibleevents.cpp); 0 for the object itself or nothing found.
+int pathOfFound(IAccessible *from, const VARIANT &found, LONG *path);
 
 // Focus (accessibleevents.cpp): the node the client area's object says has the
 // focus, made if need be; and the node the drawing area's focus goes to.

@@ -48,6 +48,18 @@ bool findObject(IAccessible *parent, IUnknown *wanted, LONG *path, int depth, in
     return false;
 }
 
+// The child ids down from an object to one of its descendants, the same COM
+// object as object; 0 when it is not there.
+int pathOfObject(IAccessible *from, IUnknown *object, LONG *path) {
+    void *identity = nullptr;
+    if (!object || FAILED(object->QueryInterface(IID_IUnknown, &identity)) || !identity)
+        return 0;
+    int depth = 0;
+    if (!findObject(from, static_cast<IUnknown *>(identity), path, 0, &depth))
+        depth = 0;
+    static_cast<IUnknown *>(identity)->Release();
+    return depth;
+}
 
 // A simple child of the client area is its own path; an object is looked for.
 int pathOfChild(HWND hwnd, LONG childId, LONG *path) {
@@ -83,15 +95,12 @@ void emitFocus(AtkObject *area, AtkObject *child) {
 
 }  // namespace
 
-int pathOfObject(IAccessible *from, IUnknown *object, LONG *path) {
-    void *identity = nullptr;
-    if (!object || FAILED(object->QueryInterface(IID_IUnknown, &identity)) || !identity)
-        return 0;
-    int depth = 0;
-    if (!findObject(from, static_cast<IUnknown *>(identity), path, 0, &depth))
-        depth = 0;
-    static_cast<IUnknown *>(identity)->Release();
-    return depth;
+int pathOfFound(IAccessible *from, const VARIANT &found, LONG *path) {
+    if (found.vt == VT_I4 && found.lVal != CHILDID_SELF) {
+        path[0] = found.lVal;
+        return 1;
+    }
+    return found.vt == VT_DISPATCH ? pathOfObject(from, found.pdispVal, path) : 0;
 }
 
 void holdFocus(AtkObject *area, AtkObject *child) {
@@ -109,13 +118,7 @@ AtkObject *focusedNode(AtkObject *area) {
     if (!client.object || client.object->get_accFocus(&focus) != S_OK)
         return nullptr;
     LONG path[NODE_PATH_CAPACITY] = {};
-    int depth = 0;
-    if (focus.vt == VT_I4 && focus.lVal != CHILDID_SELF) {
-        path[0] = focus.lVal;
-        depth = 1;
-    } else if (focus.vt == VT_DISPATCH) {
-        depth = pathOfObject(client.object, focus.pdispVal, path);
-    }
+    int depth = pathOfFound(client.object, focus, path);
     VariantClear(&focus);
     return depth > 0 ? nodeOfPath(area, path, depth, true) : nullptr;
 }

@@ -24,7 +24,7 @@ const char HIGH_CONTRAST_MARK[] = "highcontrast";
 const int SAMPLE_SIZE = 32;
 
 struct ContrastState {
-    bool read = false;
+    // The colours are read, and the theme watched, from the first question on.
     bool watching = false;
     guint pendingChange = 0;
     DesktopColors colors = {};
@@ -145,11 +145,8 @@ void gtkDesktopColors(DesktopColors *colors) {
     ContrastState &state = contrastState();
     if (!state.watching) {
         g_signal_connect(gtk_settings_get_default(), "notify::gtk-theme-name", G_CALLBACK(themeChanged), nullptr);
-        state.watching = true;
-    }
-    if (!state.read) {
         state.colors = readThemeColors();
-        state.read = true;
+        state.watching = true;
     }
     *colors = state.colors;
 }

@@ -16,7 +16,8 @@
 //       Wayland grab refused for a key released meanwhile), pops up again, up to 3 times
 //   [X] a menu opened with an item highlighted (keyboard-opened) starts on it, and is
 //       named for assistive technology after the owner's focused accessible object
-//       (its name and value: "Blue 500 #2196F3"), the object whose context it is
+//       (its name, and its value unless the name says it: "Blue 500 # 2, 1, 9, 6, F, 3"),
+//       the object whose context it is
 //   [X] the nested loop dispatches every queued message (the owner's timers and
 //       paints go on); WM_QUIT or the owner's destruction dismisses the menu
 //   [ ] other alignments and animations of TrackPopupMenu's flags

@@ -45,6 +45,14 @@ RECT rectOf(const GdkRectangle &area) {
     return {area.x, area.y, area.x + area.width, area.y + area.height};
 }
 
+void readMonitor(GdkMonitor *monitor, RECT *area, RECT *workArea) {
+    GdkRectangle geometry = {}, work = {};
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work);
+    *area = rectOf(geometry);
+    *workArea = rectOf(work);
+}
+
 }  // namespace
 
 DWORD gtkTickCount() {
@@ -78,11 +86,7 @@ void gtkScreenArea(RECT *screen, RECT *workArea) {
         *workArea = FALLBACK_SCREEN;
         return;
     }
-    GdkRectangle geometry = {}, work = {};
-    gdk_monitor_get_geometry(monitor, &geometry);
-    gdk_monitor_get_workarea(monitor, &work);
-    *screen = rectOf(geometry);
-    *workArea = rectOf(work);
+    readMonitor(monitor, screen, workArea);
 }
 
 bool gtkMonitorArea(int index, RECT *monitor, RECT *workArea) {
@@ -93,11 +97,7 @@ bool gtkMonitorArea(int index, RECT *monitor, RECT *workArea) {
     GdkMonitor *found = monitorAtIndex(index);
     if (!found)
         return false;
-    GdkRectangle geometry = {}, work = {};
-    gdk_monitor_get_geometry(found, &geometry);
-    gdk_monitor_get_workarea(found, &work);
-    *monitor = rectOf(geometry);
-    *workArea = rectOf(work);
+    readMonitor(found, monitor, workArea);
     return true;
 }
 

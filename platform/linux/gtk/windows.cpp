@@ -92,6 +92,11 @@ void outerCorner(GtkNativeWindow *native, gint *x, gint *y) {
     *y -= native->frameShiftY;
 }
 
+// Whether the client area GTK allocated last has the size the record has.
+bool hasRecordSize(const GtkNativeWindow *native, const WindowRecord &window) {
+    return native->allocatedWidth == clientWidth(window) && native->allocatedHeight == clientHeight(window);
+}
+
 }  // namespace
 
 // A size the window procedure did not accept, or one it set itself: the
@@ -103,7 +108,7 @@ void outerCorner(GtkNativeWindow *native, gint *x, gint *y) {
 // top-level has around the client area.
 void holdNativeSize(WindowRecord *window) {
     GtkNativeWindow *native = nativeOf(window);
-    if (!native || (native->allocatedWidth == clientWidth(*window) && native->allocatedHeight == clientHeight(*window)))
+    if (!native || hasRecordSize(native, *window))
         return;
     gint width = 0, height = 0;
     gtk_window_get_size(GTK_WINDOW(native->window), &width, &height);
@@ -133,6 +138,16 @@ void keepPlace(WindowRecord *window) {
         moveFrame(native, window->outer);
 }
 
+// The size the window manager gave the client area, where the window
+// procedure has another: asked for again, as a user's sizing would.
+void askForGivenSize(WindowRecord *window) {
+    GtkNativeWindow *native = nativeOf(window);
+    if (!native || native->allocatedWidth <= 0 || hasRecordSize(native, *window))
+        return;
+    const FrameMetrics frame = frameOf(*window);
+    deliverResize(window, native->allocatedWidth + frame.width(), native->allocatedHeight + frame.height());
+}
+
 void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     WindowRecord *window = windowOfData(data);
     GtkNativeWindow *native = window ? nativeOf(window) : nullptr;
@@ -143,13 +158,12 @@ void areaAllocated(GtkWidget *, GdkRectangle *allocation, gpointer data) {
     native->allocatedWidth = allocation->width;
     native->allocatedHeight = allocation->height;
     traceClientSize(allocation->width, allocation->height);
-    if (allocation->width == clientWidth(*window) && allocation->height == clientHeight(*window)) {
+    if (hasRecordSize(native, *window)) {
         keepPlace(window);
         return;
     }
     HWND hwnd = window->handle;
-    const FrameMetrics frame = frameOf(*window);
-    deliverResize(window, allocation->width + frame.width(), allocation->height + frame.height());
+    askForGivenSize(window);
     if ((window = findWindow(hwnd)))
         holdNativeSize(window);
 }
@@ -282,17 +296,6 @@ gboolean windowConfigured(GtkWidget *, GdkEvent *, gpointer data) {
     if (window->outer.left != x || window->outer.top != y)
         moveFrame(native, window->outer);
     return FALSE;
-}
-
-// The size the window manager gave the client area, where the window
-// procedure has another: asked for again, as a user's sizing would.
-void askForGivenSize(WindowRecord *window) {
-    GtkNativeWindow *native = nativeOf(window);
-    if (!native || native->allocatedWidth <= 0 ||
-        (native->allocatedWidth == clientWidth(*window) && native->allocatedHeight == clientHeight(*window)))
-        return;
-    const FrameMetrics frame = frameOf(*window);
-    deliverResize(window, native->allocatedWidth + frame.width(), native->allocatedHeight + frame.height());
 }
 
 gboolean deleteRequested(GtkWidget *, GdkEvent *, gpointer data) {
