@@ -80,9 +80,9 @@ struct Backend {
     // Windows' default colours, no high contrast.
     void (*desktopColors)(DesktopColors *colors);
 
-    // The monitors for MonitorFromWindow and GetMonitorInfoW (user/metrics.cpp):
-    // index 0 is the primary monitor, as screenArea gives it, then the others;
-    // false past the last. A null slot: the primary monitor alone.
+    // The monitors beside the primary one (screenArea's) for MonitorFromWindow
+    // and GetMonitorInfoW (user/metrics.cpp), from index 1 on; false past the
+    // last. A null slot: the primary monitor alone.
     bool (*monitorArea)(int index, RECT *monitor, RECT *workArea);
     // The monitor a window is on where the display system knows it better than
     // the window's rectangle does (on Wayland the rectangle's place is our own

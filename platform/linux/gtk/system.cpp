@@ -90,10 +90,6 @@ void gtkScreenArea(RECT *screen, RECT *workArea) {
 }
 
 bool gtkMonitorArea(int index, RECT *monitor, RECT *workArea) {
-    if (index == 0) {
-        gtkScreenArea(monitor, workArea);
-        return true;
-    }
     GdkMonitor *found = monitorAtIndex(index);
     if (!found)
         return false;

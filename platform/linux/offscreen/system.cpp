@@ -55,11 +55,7 @@ void offscreenScreenArea(RECT *screen, RECT *workArea) {
 
 bool offscreenMonitorArea(int index, RECT *monitor, RECT *workArea) {
     const OffscreenState &state = offscreenState();
-    if (index == 0) {
-        offscreenScreenArea(monitor, workArea);
-        return true;
-    }
-    if (index < 0 || static_cast<size_t>(index) > state.otherMonitors.size())
+    if (index < 1 || static_cast<size_t>(index) > state.otherMonitors.size())
         return false;
     *monitor = state.otherMonitors[index - 1].first;
     *workArea = state.otherMonitors[index - 1].second;

@@ -60,14 +60,11 @@ HMONITOR monitorHandle(int index) {
 }
 
 bool monitorAt(int index, RECT *monitor, RECT *workArea) {
-    if (index < 0)
-        return false;
-    if (backend().monitorArea)
-        return backend().monitorArea(index, monitor, workArea);
-    if (index > 0)
-        return false;
-    backend().screenArea(monitor, workArea);
-    return true;
+    if (index == 0) {
+        backend().screenArea(monitor, workArea);
+        return true;
+    }
+    return index > 0 && backend().monitorArea && backend().monitorArea(index, monitor, workArea);
 }
 
 long long overlapArea(const RECT &a, const RECT &b) {
