@@ -221,3 +221,9 @@ class Picture:
 
     def region(self, left, top, right, bottom):
         return [self.pixels[3 * (y * self.width + left):3 * (y * self.width + right)] for y in range(top, bottom)]
+
+    def rows_without(self, left, top, right, bottom):
+        """Every row, with the box from (left, top) to (right, bottom) cut out:
+        for comparing two pictures but for a part that may change, such as a clock."""
+        rows = self.region(0, 0, self.width, self.height)
+        return [row if not top <= y < bottom else row[:3 * left] + row[3 * right:] for y, row in enumerate(rows)]
