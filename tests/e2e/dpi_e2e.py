@@ -28,7 +28,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
-from xsession import Picture, fail, tool, wait_for  # noqa: E402
+from xsession import Picture, client_size, fail, tool, wait_for  # noqa: E402
 from xsettings import DPI_UNIT, Xsettings  # noqa: E402
 
 # Room for the window at twice its size.
@@ -99,11 +99,6 @@ def every_block_of_two_alike(picture, area):
                     picture.at((x + 1, y + 1)) != first:
                 return False
     return True
-
-
-def client_size(window):
-    info = xsession.window_info(window)
-    return int(info["Width"]), int(info["Height"])
 
 
 def started(binary, env=None):

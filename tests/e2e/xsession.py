@@ -59,8 +59,9 @@ def wait_for(condition, timeout, interval=0.05, process=None):
     return None
 
 
-def start_window_manager():
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def start_window_manager(*options):
+    """openbox, started with options, once it is ready."""
+    manager = subprocess.Popen(["openbox", *options], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # openbox is ready once it has announced itself on the root window.
     if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 5.0):
         fail("openbox did not start")
@@ -113,6 +114,19 @@ def window_info(window):
         key, _, value = line.strip().partition(":")
         info[key] = value.strip()
     return info
+
+
+def client_size(window):
+    info = window_info(window)
+    return (int(info["Width"]), int(info["Height"]))
+
+
+def frame_extents(window):
+    """(left, right, top, bottom) of the window manager's frame, or None while it has told none."""
+    text = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    if "=" not in text:
+        return None
+    return tuple(int(value) for value in text.split("=", 1)[1].split(","))
 
 
 def window_name(window):
