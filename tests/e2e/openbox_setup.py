@@ -5,17 +5,18 @@ taskbar), and window rules, such as one that maps a window maximised."""
 import os
 import re
 
-from xsession import fail, output, start_window_manager, wait_for
+import xsession
+from xsession import fail, start_window_manager, wait_for
 
 SYSTEM_CONFIG = "/etc/xdg/openbox/rc.xml"
 
 
 def work_area():
     """(left, top, right, bottom) of the work area openbox announces."""
-    text = output("xprop", "-root", "_NET_WORKAREA")
-    if "=" not in text:
+    area = xsession.work_area()
+    if area is None:
         fail("openbox announced no work area")
-    x, y, width, height = (int(value) for value in text.split("=", 1)[1].split(",")[:4])
+    x, y, width, height = area
     return (x, y, x + width, y + height)
 
 
@@ -34,6 +35,6 @@ def start(folder, bottom_margin=0, rules=""):
     with open(path, "w", encoding="utf-8") as out:
         out.write(config)
     manager = start_window_manager("--config-file", path)
-    if not wait_for(lambda: "=" in output("xprop", "-root", "_NET_WORKAREA"), 5.0):
+    if not wait_for(xsession.work_area, 5.0):
         fail("openbox announced no work area")
     return manager

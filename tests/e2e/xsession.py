@@ -59,13 +59,26 @@ def wait_for(condition, timeout, interval=0.05, process=None):
     return None
 
 
+def window_manager_ready():
+    """Whether a window manager has announced itself on the root window."""
+    return "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+
 def start_window_manager(*options):
     """openbox, started with options, once it is ready."""
     manager = subprocess.Popen(["openbox", *options], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # openbox is ready once it has announced itself on the root window.
-    if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 5.0):
+    if not wait_for(window_manager_ready, 5.0):
         fail("openbox did not start")
     return manager
+
+
+def work_area():
+    """(left, top, width, height) of the work area the window manager
+    announces, or None while it has announced none."""
+    text = output("xprop", "-root", "_NET_WORKAREA")
+    if "=" not in text:
+        return None
+    return tuple(int(value) for value in text.split("=", 1)[1].split(",")[:4])
 
 
 def launch(binary, env=None, **options):
