@@ -50,7 +50,8 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wayland_test  # noqa: E402
 from wayland_test import Program, intro_over  # noqa: E402
-from xsession import fail, opened_links, output, run_in_own_server, stand_in_browser, wait_for  # noqa: E402
+from xsession import (fail, opened_links, output, run_in_own_server, stand_in_browser, wait_for,  # noqa: E402
+                      window_manager_ready)
 import frame_e2e  # noqa: E402
 
 OUTPUT = (1024, 768)
@@ -144,8 +145,7 @@ class KWinX11(KWin):
         self.log = open(os.path.join(scratch, "kwin.log"), "w")
         self.process = subprocess.Popen(["kwin_x11", "--replace"], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or
-                        self.process.poll() is not None, 30.0):
+        if not wait_for(lambda: window_manager_ready() or self.process.poll() is not None, 30.0):
             self.stop()
             fail("kwin_x11 did not start")
         if self.process.poll() is not None:

@@ -14,15 +14,14 @@ CASE is one of:
 Coordinates are client coordinates of the 784 x 562 start window."""
 import collections
 import os
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
 from xsession import AFTER_INTRO, fail, stop, wait_for  # noqa: E402
+from xsettings import Xsettings  # noqa: E402
 
 # The header band right of the banner and above the buttons: the texture, or the theme's window colour.
 BAND = (600, 10)
@@ -32,11 +31,7 @@ INDIGO_500_COLOR = (0x3F, 0x51, 0xB5)
 BLUE_900 = (394, 210, 430, 236)
 # The preview's title bar holds the clock, which may turn to the next minute meanwhile.
 TITLE_BAR = (575, 80, 784, 106)
-
-
-def write_settings(path, theme):
-    with open(path, "w") as out:
-        out.write(f'Net/ThemeName "{theme}"\n')
+THEME_ADWAITA = {"Net/ThemeName": '"Adwaita"'}
 
 
 def most_common(picture):
@@ -56,12 +51,6 @@ def luminance(rgb):
 def contrast(a, b):
     light, dark = sorted((luminance(a), luminance(b)), reverse=True)
     return (light + 0.05) / (dark + 0.05)
-
-
-def without_clock(picture):
-    rows = picture.region(0, 0, picture.width, picture.height)
-    left, top, right, bottom = TITLE_BAR
-    return [row if not top <= y < bottom else row[:3 * left] + row[3 * right:] for y, row in enumerate(rows)]
 
 
 def peer_background(env):
@@ -95,11 +84,7 @@ def check_high_contrast(window, background, frame_lighter):
 
 
 def live_switch(binary):
-    folder = tempfile.mkdtemp(prefix="contrast-e2e-")
-    settings = os.path.join(folder, "xsettingsd.conf")
-    write_settings(settings, "Adwaita")
-    manager = subprocess.Popen(["xsettingsd", "-c", settings], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    settings = Xsettings(THEME_ADWAITA)
     env = dict(os.environ)
     env.pop("GTK_THEME", None)
     program = xsession.launch(binary, env)
@@ -109,23 +94,20 @@ def live_switch(binary):
     if before.at(BAND) == before.at((BAND[0] + 40, BAND[1])) == before.at((BAND[0], BAND[1] + 30)):
         fail("the header band shows no texture under Adwaita")
 
-    write_settings(settings, "HighContrast")
-    manager.send_signal(signal.SIGHUP)
+    settings.change({"Net/ThemeName": '"HighContrast"'})
     background = peer_background(env)
     if not wait_for(lambda: xsession.Picture(window).at(BAND) == background, 5.0, 0.1, program):
         fail(f"after the switch to HighContrast the band shows {xsession.Picture(window).at(BAND)}, "
              f"not {background}")
     check_high_contrast(window, background, frame_lighter=False)
 
-    write_settings(settings, "Adwaita")
-    manager.send_signal(signal.SIGHUP)
-    if not wait_for(lambda: without_clock(xsession.Picture(window)) == without_clock(before), 5.0, 0.1, program):
+    settings.change(THEME_ADWAITA)
+    as_before = before.rows_without(*TITLE_BAR)
+    if not wait_for(lambda: xsession.Picture(window).rows_without(*TITLE_BAR) == as_before, 5.0, 0.1, program):
         fail("back on Adwaita the window is not as it was before the switch")
     print("back on Adwaita the window is as it was")
     stop(program)
-    stop(manager)
-    os.remove(settings)
-    os.rmdir(folder)
+    settings.stop()
 
 
 def environment(binary):

@@ -22,16 +22,14 @@ in an X server of its own, set up as a user's desktop sets it:
 
 Usage: dpi_e2e.py PROGRAM CASE; starts an X server of its own (xvfb-run)."""
 import os
-import select
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
-from xsession import Picture, fail, tool, wait_for  # noqa: E402
+from xsession import Picture, client_size, fail, tool, wait_for  # noqa: E402
+from xsettings import DPI_UNIT, Xsettings  # noqa: E402
 
 # Room for the window at twice its size.
 SCREEN = (2048, 1536)
@@ -49,8 +47,6 @@ TEXTURE_TOP = (450, 0, 784, 50)
 ABOUT_BANNER_TOP = (0, 0, 300, 50)
 # Where the clock is at 96 DPI: the only part of the screen that moves.
 CLOCK_AREA = (715, 80, 784, 105)
-# Xft/DPI as XSETTINGS carries it: dots per inch times 1024.
-XSETTINGS_DPI_UNIT = 1024
 
 
 def scaled(value, factor):
@@ -103,11 +99,6 @@ def every_block_of_two_alike(picture, area):
                     picture.at((x + 1, y + 1)) != first:
                 return False
     return True
-
-
-def client_size(window):
-    info = xsession.window_info(window)
-    return int(info["Width"]), int(info["Height"])
 
 
 def started(binary, env=None):
@@ -198,74 +189,29 @@ def about_banner_doubled(binary, env):
     return doubled
 
 
-class Xsettings:
-    """An XSETTINGS daemon of our own on this X server, whose settings can change."""
-
-    def __init__(self, settings):
-        self.folder = tempfile.mkdtemp(prefix="swatchery-xsettings-")
-        self.path = os.path.join(self.folder, "xsettingsd.conf")
-        self.write(settings)
-        self.daemon = subprocess.Popen(["xsettingsd", "-c", self.path], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.PIPE)
-        self.report = ""
-        self.expect_line("Took ownership of selection", "xsettingsd did not take the settings selection")
-
-    def expect_line(self, text, what):
-        """Reads the daemon's report until it says text. Unbuffered: a buffered
-        reader would hold lines that select no longer reports."""
-        deadline = time.monotonic() + 5.0
-        while time.monotonic() < deadline:
-            if text in self.report:
-                self.report = self.report[self.report.index(text) + len(text):]
-                return
-            ready, _, _ = select.select([self.daemon.stderr], [], [], deadline - time.monotonic())
-            chunk = os.read(self.daemon.stderr.fileno(), 4096) if ready else b""
-            if not chunk and self.daemon.poll() is not None:
-                break
-            self.report += chunk.decode("utf-8", "replace")
-        fail(what)
-
-    def write(self, settings):
-        with open(self.path, "w") as out:
-            for name, value in settings.items():
-                out.write(f"{name} {value}\n")
-
-    def change(self, settings):
-        self.write(settings)
-        self.daemon.send_signal(signal.SIGHUP)  # read the file again
-        self.expect_line("Loaded", "xsettingsd did not read its settings again")
-
-    def stop(self):
-        xsession.stop(self.daemon)
-        os.remove(self.path)
-        os.rmdir(self.folder)
-
-
 def without_clock(picture, factor):
     """The picture's rows with the clock's box left out."""
-    left, top, right, bottom = scaled_box(CLOCK_AREA, factor)
-    rows = picture.region(0, 0, picture.width, picture.height)
-    return [row if not top <= y < bottom else row[:3 * left] + row[3 * right:] for y, row in enumerate(rows)]
+    return picture.rows_without(*scaled_box(CLOCK_AREA, factor))
 
 
 def case_running(binary):
-    settings = Xsettings({"Xft/DPI": 96 * XSETTINGS_DPI_UNIT})
+    settings = Xsettings({"Xft/DPI": 96 * DPI_UNIT})
     manager = xsession.start_window_manager()
     program, window = started(binary)
     first = Picture(window)
-    settings.change({"Xft/DPI": 144 * XSETTINGS_DPI_UNIT})
+    settings.change({"Xft/DPI": 144 * DPI_UNIT})
     if not wait_for(lambda: client_size(window) == CLIENT_144, 10.0, 0.2, program):
         fail(f"after the change to 144 DPI the client area is {client_size(window)}, expected {CLIENT_144}")
     time.sleep(0.5)
     changed = Picture(window)
-    settings.change({"Xft/DPI": 96 * XSETTINGS_DPI_UNIT})
+    settings.change({"Xft/DPI": 96 * DPI_UNIT})
     if not wait_for(lambda: client_size(window) == CLIENT_96, 10.0, 0.2, program):
         fail(f"back at 96 DPI the client area is {client_size(window)}, expected {CLIENT_96}")
     time.sleep(0.5)
     if without_clock(Picture(window), 1) != without_clock(first, 1):
         fail("back at 96 DPI the window shows another picture than at the start")
     end(program)
-    settings.change({"Xft/DPI": 144 * XSETTINGS_DPI_UNIT})
+    settings.change({"Xft/DPI": 144 * DPI_UNIT})
     time.sleep(0.5)
     program, window = started(binary)
     if without_clock(Picture(window), 1.5) != without_clock(changed, 1.5):
@@ -278,7 +224,7 @@ def case_running(binary):
 def case_scale_two(binary, what, environment=None, settings=None):
     """At twice the pixels the window is twice as large, its text twice as
     high as at 96 DPI (not scaled twice), and no picture is doubled."""
-    daemon = Xsettings({"Xft/DPI": 96 * XSETTINGS_DPI_UNIT}) if settings else None
+    daemon = Xsettings({"Xft/DPI": 96 * DPI_UNIT}) if settings else None
     base = measure(binary, 1)
     if daemon:
         daemon.change(settings)
@@ -298,7 +244,7 @@ def case_scale_two(binary, what, environment=None, settings=None):
 
 # What GNOME's settings daemon sets at 200 %: the DPI including the window
 # scale, and the DPI without it for toolkits that scale windows themselves.
-GNOME_200 = {"Xft/DPI": 192 * XSETTINGS_DPI_UNIT, "Gdk/UnscaledDPI": 96 * XSETTINGS_DPI_UNIT,
+GNOME_200 = {"Xft/DPI": 192 * DPI_UNIT, "Gdk/UnscaledDPI": 96 * DPI_UNIT,
              "Gdk/WindowScalingFactor": 2}
 
 CASES = {

@@ -25,7 +25,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
-from xsession import fail, output, stop, wait_for  # noqa: E402
+from xsession import client_size, fail, stop, wait_for  # noqa: E402
 
 CLIENT = (784, 562)
 # A size another client asks for while the intro runs.
@@ -53,10 +53,10 @@ class TracedProgram:
 def frame_rect(window):
     """(left, top, width, height) of the frame around the window."""
     info = xsession.window_info(window)
-    text = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    if "=" not in text:
+    extents = xsession.frame_extents(window)
+    if extents is None:
         fail("the window manager told no frame extents")
-    left, right, top, bottom = (int(value) for value in text.split("=", 1)[1].split(","))
+    left, right, top, bottom = extents
     return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
             int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
 
@@ -64,9 +64,9 @@ def frame_rect(window):
 def work_area():
     """(left, top, width, height) of the work area; the whole screen where the
     window manager names none."""
-    text = output("xprop", "-root", "_NET_WORKAREA")
-    if "=" in text:
-        return tuple(int(value) for value in text.split("=", 1)[1].split(",")[:4])
+    area = xsession.work_area()
+    if area:
+        return area
     size = re.search(r"Width: (\d+)\s+Height: (\d+)", xsession.tool("xwininfo", "-root"))
     return (0, 0, int(size.group(1)), int(size.group(2)))
 
@@ -90,11 +90,6 @@ def check_centred(frame, what):
           f"margins left {left} right {right} top {top} bottom {bottom}")
     if not centred(frame):
         fail(f"{what}: the frame is not centred in the work area {work_area()}")
-
-
-def client_size(window):
-    info = xsession.window_info(window)
-    return (int(info["Width"]), int(info["Height"]))
 
 
 def check_size_held(program, window):
@@ -137,7 +132,7 @@ def start_xfwm4(scratch):
                XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"))
     manager = subprocess.Popen(["xfwm4", "--compositor=off"], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 10.0):
+    if not wait_for(xsession.window_manager_ready, 10.0):
         fail("xfwm4 did not start")
     return [manager, bus]
 

@@ -34,8 +34,7 @@ def client_of(window):
 
 
 def frame_top(window):
-    text = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    return int(text.split("=", 1)[1].split(",")[2]) if "=" in text else 0
+    return (xsession.frame_extents(window) or (0, 0, 0, 0))[2]
 
 
 def finished_screen(window, width, height):

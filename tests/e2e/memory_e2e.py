@@ -49,7 +49,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
 from xsession import AFTER_INTRO, click, fail, tool, wait_for  # noqa: E402
-from access_e2e import find_application, pump, run_in_own_bus  # noqa: E402
+from access_e2e import find_application, find_role, pump, run_in_own_bus  # noqa: E402
 
 BLUE_500 = (268, 222)
 INDIGO_700 = (340, 197)
@@ -160,13 +160,10 @@ def application(program):
 
 
 def descendant(app, role):
-    import pyatspi
-    found = []
-
+    """The first object of that role under app, once at-spi2 has reported it."""
     def search():
         pump(0.05)
-        found[:] = [pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == role)]
-        return found[0]
+        return find_role(app, role)
 
     return wait_for(search, 5.0)
 

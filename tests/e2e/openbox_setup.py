@@ -4,19 +4,19 @@ a panel's strut (so the work area is smaller than the screen, as with a
 taskbar), and window rules, such as one that maps a window maximised."""
 import os
 import re
-import subprocess
 
-from xsession import fail, output, wait_for
+import xsession
+from xsession import fail, start_window_manager, wait_for
 
 SYSTEM_CONFIG = "/etc/xdg/openbox/rc.xml"
 
 
 def work_area():
     """(left, top, right, bottom) of the work area openbox announces."""
-    text = output("xprop", "-root", "_NET_WORKAREA")
-    if "=" not in text:
+    area = xsession.work_area()
+    if area is None:
         fail("openbox announced no work area")
-    x, y, width, height = (int(value) for value in text.split("=", 1)[1].split(",")[:4])
+    x, y, width, height = area
     return (x, y, x + width, y + height)
 
 
@@ -34,10 +34,7 @@ def start(folder, bottom_margin=0, rules=""):
     path = os.path.join(folder, "rc.xml")
     with open(path, "w", encoding="utf-8") as out:
         out.write(config)
-    manager = subprocess.Popen(["openbox", "--config-file", path], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 5.0):
-        fail("openbox did not start")
-    if not wait_for(lambda: "=" in output("xprop", "-root", "_NET_WORKAREA"), 5.0):
+    manager = start_window_manager("--config-file", path)
+    if not wait_for(xsession.work_area, 5.0):
         fail("openbox announced no work area")
     return manager

@@ -9,18 +9,10 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import xsession  # noqa: E402
-from xsession import fail, output  # noqa: E402
+from xsession import fail  # noqa: E402
 
 SCREEN = (640, 480)
 CLIENT_SIZE = (624, 442)
-
-
-def frame_extents(window):
-    """(left, right, top, bottom) of the window manager's frame, or zeros."""
-    text = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    if "=" not in text:
-        return (0, 0, 0, 0)
-    return tuple(int(value) for value in text.split("=", 1)[1].split(","))
 
 
 def main():
@@ -35,7 +27,7 @@ def main():
     size = (int(info["Width"]), int(info["Height"]))
     if size != CLIENT_SIZE:
         fail(f"client area {size[0]} x {size[1]} on a 640 x 480 screen, expected 624 x 442")
-    left, _, top, _ = frame_extents(window)
+    left, _, top, _ = xsession.frame_extents(window) or (0, 0, 0, 0)
     frame_x = int(info["Absolute upper-left X"]) - left
     frame_y = int(info["Absolute upper-left Y"]) - top
     if not (0 <= frame_x < SCREEN[0] and 0 <= frame_y < SCREEN[1]):

@@ -59,12 +59,26 @@ def wait_for(condition, timeout, interval=0.05, process=None):
     return None
 
 
-def start_window_manager():
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # openbox is ready once it has announced itself on the root window.
-    if not wait_for(lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 5.0):
+def window_manager_ready():
+    """Whether a window manager has announced itself on the root window."""
+    return "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+
+def start_window_manager(*options):
+    """openbox, started with options, once it is ready."""
+    manager = subprocess.Popen(["openbox", *options], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not wait_for(window_manager_ready, 5.0):
         fail("openbox did not start")
     return manager
+
+
+def work_area():
+    """(left, top, width, height) of the work area the window manager
+    announces, or None while it has announced none."""
+    text = output("xprop", "-root", "_NET_WORKAREA")
+    if "=" not in text:
+        return None
+    return tuple(int(value) for value in text.split("=", 1)[1].split(",")[:4])
 
 
 def launch(binary, env=None, **options):
@@ -113,6 +127,19 @@ def window_info(window):
         key, _, value = line.strip().partition(":")
         info[key] = value.strip()
     return info
+
+
+def client_size(window):
+    info = window_info(window)
+    return (int(info["Width"]), int(info["Height"]))
+
+
+def frame_extents(window):
+    """(left, right, top, bottom) of the window manager's frame, or None while it has told none."""
+    text = output("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    if "=" not in text:
+        return None
+    return tuple(int(value) for value in text.split("=", 1)[1].split(","))
 
 
 def window_name(window):
@@ -221,3 +248,9 @@ class Picture:
 
     def region(self, left, top, right, bottom):
         return [self.pixels[3 * (y * self.width + left):3 * (y * self.width + right)] for y in range(top, bottom)]
+
+    def rows_without(self, left, top, right, bottom):
+        """Every row, with the box from (left, top) to (right, bottom) cut out:
+        for comparing two pictures but for a part that may change, such as a clock."""
+        rows = self.region(0, 0, self.width, self.height)
+        return [row if not top <= y < bottom else row[:3 * left] + row[3 * right:] for y, row in enumerate(rows)]

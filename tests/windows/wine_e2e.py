@@ -83,9 +83,11 @@ class Wine:
         finally:
             os.remove(path)
 
-    def start(self, program):
-        return subprocess.Popen(["wine", program], env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+    def start(self, program, show=None):
+        """Starts the program; with show ("/min" or "/max") through Wine's start,
+        as a shortcut set to run minimised or maximised does."""
+        command = ["wine", "start", "/wait", show, "/unix", program] if show else ["wine", program]
+        return subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def probe(self, *args):
         return self.run("wine", self.probe_binary, *args, timeout=30).decode("utf-8")

@@ -74,6 +74,14 @@ class Control:
         state = self.state()
         return state if state and state["visible"] else None
 
+    def wait_shown(self, program):
+        """The state once the window is shown, which means started up: the
+        first start in a fresh prefix can take a while."""
+        state = wait_for(self.shown_state, 60.0, 0.2, program)
+        if not state:
+            fail("no window of class HUEMILL appeared")
+        return state
+
 
 def colour_root():
     """Paints the root window, so that a window drawn over it stands out."""
@@ -89,8 +97,7 @@ def root_picture():
 
 def check_minimised_start(wine, control, program_binary):
     colour_root()
-    program = subprocess.Popen(["wine", "start", "/wait", "/min", "/unix", program_binary], env=wine.env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = wine.start(program_binary, "/min")
     state = wait_for(control.state, 60.0, 0.2, program)
     if not state:
         fail("no window of class HUEMILL appeared")
@@ -179,10 +186,7 @@ def check_about_handles(wine, control, program_binary):
         program = subprocess.Popen(["wine", program_binary], stdout=subprocess.DEVNULL, stderr=log,
                                    env=dict(wine.env, WINEDEBUG="+pid,+gdi"))
     try:
-        # Shown means started up: the first start in a fresh prefix can take a while.
-        state = wait_for(control.shown_state, 60.0, 0.2, program)
-        if not state:
-            fail("no window of class HUEMILL appeared")
+        state = control.wait_shown(program)
         time.sleep(xsession.AFTER_INTRO)
         gdi = GdiLog(log_path)
         live, memory = [], []

@@ -25,7 +25,6 @@ Usage: wine_placement.py PROGRAM PROBE DPI_PROBE CONTROL_PROBE PREFIX CASE;
 exits with 77 (skipped) when PROGRAM has not been built. PREFIX is made
 afresh, its wineserver is stopped at the end, and it is removed when the run
 passes."""
-import subprocess
 import sys
 import tempfile
 import time
@@ -33,7 +32,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import wine_e2e  # noqa: E402
 from wine_dpi import DpiProbe, scaled, set_display_scale  # noqa: E402
-from wine_e2e import MAIN_CLASS, fail, wait_for, xsession  # noqa: E402
+from wine_e2e import fail, wait_for, xsession  # noqa: E402
 from wine_lifecycle import Control  # noqa: E402
 import openbox_setup  # noqa: E402  (tests/e2e, on the path through wine_e2e)
 
@@ -117,10 +116,8 @@ def expect_placement(probe, condition, what):
 
 
 def check_maximised_start(wine, probe, control, program_binary, case):
-    program = subprocess.Popen(["wine", "start", "/wait", "/max", "/unix", program_binary], env=wine.env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not wait_for(control.shown_state, 60.0, 0.2, program):
-        fail("no window of class HUEMILL appeared")
+    program = wine.start(program_binary, "/max")
+    control.wait_shown(program)
     where = expect_placement(probe, Placement.fills, "started with start /max, the window does not fill the work area")
     print(f"started maximised: {where}")
     expect_drawn(probe, where, case.dpi, full_height=True)
@@ -136,8 +133,7 @@ def check_maximised_start(wine, probe, control, program_binary, case):
 
 def check_small_screen(wine, probe, control, program_binary, case):
     program = wine.start(program_binary)
-    if not wait_for(control.shown_state, 60.0, 0.2, program):
-        fail("no window of class HUEMILL appeared")
+    control.wait_shown(program)
     where = expect_placement(probe, Placement.inside, "the window opens beyond the work area")
     print(f"opened: {where}")
     time.sleep(xsession.AFTER_INTRO)
