@@ -124,9 +124,9 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
 }
 
 void focusClickedElement(MainWindow &window, ScreenElement *element) {
+    hideKeyboardFocus(window);
     if (!takesKeyboardFocus(window, element))
         return;
-    hideKeyboardFocus(window);
     ScreenElement *previous = keyboardFocusElement(window);
     placeKeyboardFocus(window, element);
     if (previous != element)
