@@ -1,6 +1,7 @@
 // Keyboard access to the main window: one keyboard focus among the five header
-// buttons, the palette grid and the scheme swatches, moved and used by keys,
-// with a focus ring that stays hidden until the keyboard is first used.
+// buttons, the palette grid and the scheme swatches, moved and used by keys and
+// moved by clicks, with a focus ring that stays hidden until the keyboard is
+// first used.
 #pragma once
 
 #include "platform/win32.h"
