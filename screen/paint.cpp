@@ -1,6 +1,8 @@
 // Painting and measuring of screen elements, the selection outlines and the UI fonts.
 #include "screen/paint.h"
 
+#include <algorithm>
+
 #include "screen/compose.h"
 #include "screen/dpi.h"
 #include "screen/element.h"
@@ -155,6 +157,32 @@ void fillPlusSign(GpGraphics *graphics, int x, int y, int w, int h, int dpi) {
     GdipDeleteBrush(brush);
 }
 
+// The box the element's text is drawn in: the element's box less its insets.
+RECT textArea(const ScreenElement *element, int dpi) {
+    return RECT{
+        element->rect.left + scaleToDpi(element->textInsets.left, dpi),
+        element->rect.top + scaleToDpi(element->textInsets.top, dpi),
+        element->rect.right - scaleToDpi(element->textInsets.right, dpi),
+        element->rect.bottom - scaleToDpi(element->textInsets.bottom, dpi),
+    };
+}
+
+struct TextSize {
+    int width;
+    int height;
+};
+
+// The text's own size in the element's font, insets left out; 0 x 0 without text.
+TextSize textSize(HDC dc, const ScreenElement *element) {
+    if (!element->text)
+        return TextSize{0, 0};
+    HGDIOBJ previousFont = SelectObject(dc, fontOf(element));
+    RECT r = {0, 0, 1000, 500};
+    DrawTextW(dc, element->text, -1, &r, DT_CALCRECT);
+    SelectObject(dc, previousFont);
+    return TextSize{r.right - r.left, r.bottom - r.top};
+}
+
 void copyFaceName(WCHAR *target, const WCHAR *source) {
     int i = 0;
     for (; i < LF_FACESIZE - 1 && source[i]; i++)
@@ -179,12 +207,7 @@ void paintElement(const ScreenElement *element, HDC dc, int dpi) {
         return;
 
     HGDIOBJ previousFont = SelectObject(dc, fontOf(element));
-    RECT textRect = {
-        element->rect.left + scaleToDpi(element->textInsets.left, dpi),
-        element->rect.top + scaleToDpi(element->textInsets.top, dpi),
-        element->rect.right - scaleToDpi(element->textInsets.right, dpi),
-        element->rect.bottom - scaleToDpi(element->textInsets.bottom, dpi),
-    };
+    RECT textRect = textArea(element, dpi);
     if (element->pressed)
         OffsetRect(&textRect, scaleToDpi(PRESSED_TEXT_OFFSET, dpi), scaleToDpi(PRESSED_TEXT_OFFSET, dpi));
     SetTextColor(dc, element->textColor);
@@ -209,20 +232,25 @@ void paintActionButton(const ScreenElement *element, HDC dc, int dpi) {
 }
 
 void measureElementText(HDC dc, const ScreenElement *element, int dpi, int *width, int *height) {
-    int textWidth = 0;
-    int textHeight = 0;
-    if (element->text) {
-        HGDIOBJ previousFont = SelectObject(dc, fontOf(element));
-        RECT r = {0, 0, 1000, 500};
-        DrawTextW(dc, element->text, -1, &r, DT_CALCRECT);
-        SelectObject(dc, previousFont);
-        textWidth = r.right - r.left;
-        textHeight = r.bottom - r.top;
-    }
+    const TextSize text = textSize(dc, element);
     if (width)
-        *width = scaleToDpi(element->textInsets.left, dpi) + scaleToDpi(element->textInsets.right, dpi) + textWidth;
+        *width = scaleToDpi(element->textInsets.left, dpi) + scaleToDpi(element->textInsets.right, dpi) + text.width;
     if (height)
-        *height = scaleToDpi(element->textInsets.top, dpi) + scaleToDpi(element->textInsets.bottom, dpi) + textHeight;
+        *height = scaleToDpi(element->textInsets.top, dpi) + scaleToDpi(element->textInsets.bottom, dpi) + text.height;
+}
+
+RECT elementTextBox(HDC dc, const ScreenElement *element, int dpi) {
+    const RECT area = textArea(element, dpi);
+    const TextSize text = textSize(dc, element);
+    LONG left = area.left;
+    if (element->formatFlags & DT_CENTER)
+        left = (area.left + area.right - text.width) / 2;
+    else if (element->formatFlags & DT_RIGHT)
+        left = area.right - text.width;
+    const LONG top = element->formatFlags & DT_VCENTER ? (area.top + area.bottom - text.height) / 2 : area.top;
+    const RECT box = {std::max(left, area.left), std::max(top, area.top), std::min(left + text.width, area.right),
+                      std::min(top + text.height, area.bottom)};
+    return box.right > box.left && box.bottom > box.top ? box : RECT{};
 }
 
 // Each frame ends at a scaled edge, so the frames together are as wide as the scaled outline.

@@ -11,6 +11,10 @@ void paintElement(const ScreenElement *element, HDC dc, int dpi);
 void paintActionButton(const ScreenElement *element, HDC dc, int dpi);
 // Either output may be null.
 void measureElementText(HDC dc, const ScreenElement *element, int dpi, int *width, int *height);
+// Where paintElement draws an unpressed element's text: the text's size placed
+// in the box less the insets as the element's format places it, clipped to that
+// box; empty when nothing of it shows.
+RECT elementTextBox(HDC dc, const ScreenElement *element, int dpi);
 void drawTripleOutline(RECT rect, HDC dc, int dpi, COLORREF color1, COLORREF color2, COLORREF color3);
 void drawDoubleOutline(RECT rect, HDC dc, int dpi, COLORREF color);
 // count frames nested from the edge inwards, each one pixel wide at 96 DPI, in

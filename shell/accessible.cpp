@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/commands.h"
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
@@ -350,7 +349,7 @@ HRESULT AccessibleObject::accDoDefaultAction(VARIANT child) {
         return E_FAIL;
     ScreenElement *element = found.node.element;
     if (element->kind == SchemeSwatch)
-        runCopyCommand(*owner, CMD_COPY_HTML, element->backgroundColor, element);
+        copySwatchColor(*owner, element);
     else
         postElementClick(*owner, element);
     return S_OK;

@@ -1,6 +1,5 @@
 // What each accessible node says and where it is: names, values, descriptions,
 // default actions, roles, states and boxes, in the current language.
-#include <algorithm>
 #include <cwchar>
 
 #include "core/commands.h"
@@ -153,33 +152,16 @@ RECT tableBox(const MainWindow &window) {
     return box;
 }
 
-// Where the element's text is drawn: its size, placed in the element's box less
-// its insets as the element's format places it. A picture fills its box.
+// Where the element's text is drawn; a picture fills its box.
 RECT shownTextBox(const MainWindow &window, const ScreenElement *element) {
     if (!element->visible)
         return RECT{};
     if (element->kind == ActionButton || !element->text)
         return element->rect;
-    const TextInsets &insets = element->textInsets;
-    RECT inner = {element->rect.left + scaleForDpi(window, insets.left),
-                  element->rect.top + scaleForDpi(window, insets.top),
-                  element->rect.right - scaleForDpi(window, insets.right),
-                  element->rect.bottom - scaleForDpi(window, insets.bottom)};
-    int measuredWidth = 0, measuredHeight = 0;
     HDC dc = GetDC(window.hwnd);
-    measureElementText(dc, element, window.dpi, &measuredWidth, &measuredHeight);
+    const RECT box = elementTextBox(dc, element, window.dpi);
     ReleaseDC(window.hwnd, dc);
-    LONG width = measuredWidth - scaleForDpi(window, insets.left) - scaleForDpi(window, insets.right);
-    LONG height = measuredHeight - scaleForDpi(window, insets.top) - scaleForDpi(window, insets.bottom);
-    LONG left = inner.left;
-    if (element->formatFlags & DT_CENTER)
-        left = (inner.left + inner.right - width) / 2;
-    else if (element->formatFlags & DT_RIGHT)
-        left = inner.right - width;
-    LONG top = element->formatFlags & DT_VCENTER ? (inner.top + inner.bottom - height) / 2 : inner.top;
-    RECT box = {std::max(left, inner.left), std::max(top, inner.top), std::min(left + width, inner.right),
-                std::min(top + height, inner.bottom)};
-    return box.right > box.left && box.bottom > box.top ? box : RECT{};
+    return box;
 }
 
 RECT bannerLineBox(const MainWindow &window, int line) {

@@ -136,6 +136,10 @@ void runCopyCommand(MainWindow &window, int commandId, COLORREF color, const Scr
     }
 }
 
+void copySwatchColor(MainWindow &window, const ScreenElement *swatch) {
+    runCopyCommand(window, COPY_MENU_ENTRIES[0].commandId, swatch->backgroundColor, swatch);
+}
+
 void buildSchemeReport(MainWindow &window, WCHAR *report) {
     SchemeReportLine lines[SCHEME_REPORT_LINES];
     schemeReportLines(window, lines);

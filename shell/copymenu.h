@@ -16,6 +16,9 @@ void showCopyMenuAt(MainWindow &window, ScreenElement *element, POINT screenPoin
 // scheme report, confirmed for screen readers and by a note beside element once
 // copied; any other command copies nothing.
 void runCopyCommand(MainWindow &window, int commandId, COLORREF color, const ScreenElement *element);
+// What Enter and a screen reader's default action do on a scheme swatch: its
+// colour copied as the menu's first entry copies it.
+void copySwatchColor(MainWindow &window, const ScreenElement *swatch);
 // The scheme report of the window's scheme area; report holds SCHEME_REPORT_CAPACITY units.
 void buildSchemeReport(MainWindow &window, WCHAR *report);
 // The report onto the clipboard, confirmed as a copy from element.

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "screen/compose.h"
+#include "screen/contrast.h"
 #include "screen/dpi.h"
 #include "screen/element.h"
 #include "screen/language.h"
@@ -19,10 +20,6 @@ const int NOTE_PADDING_Y = 3;
 const int NOTE_GAP = 2;
 const int NOTE_FRAME = 1;
 const UINT NOTE_FORMAT = DT_SINGLELINE | DT_NOPREFIX | DT_CENTER | DT_VCENTER;
-// A dark box in a light frame: it stands out on light and dark colours alike.
-// In high contrast, the system's window and text colours.
-const COLORREF NOTE_BACKGROUND = 0x202020;
-const COLORREF NOTE_TEXT = 0xFFFFFF;
 
 // Below the element, or above it where the client area has no room below;
 // moved left as far as needed to stay inside.
@@ -80,18 +77,21 @@ void endCopyNote(MainWindow &window) {
     window.copyNote[0] = L'\0';
 }
 
+// A box of the ground's colour framed in what stands out on it: dark in a light
+// frame, which shows on light and dark colours alike; in high contrast the
+// system's window and text colours.
 void drawCopyNote(const MainWindow &window, HDC dc) {
     if (!window.copyNoteElement)
         return;
-    const bool high = window.contrast.high;
-    const COLORREF text = high ? window.contrast.windowText : NOTE_TEXT;
+    const COLORREF ground = groundColor(window);
+    const COLORREF text = standingOut(window, ground);
     RECT note = noteRect(window, dc);
     HBRUSH frame = CreateSolidBrush(text);
     FillRect(dc, &note, frame);
     DeleteObject(frame);
     const int border = scaleForDpi(window, NOTE_FRAME);
     InflateRect(&note, -border, -border);
-    SetBkColor(dc, high ? window.contrast.window : NOTE_BACKGROUND);
+    SetBkColor(dc, ground);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &note, nullptr, 0, nullptr);
     HGDIOBJ previousFont = SelectObject(dc, sharedDefaultFont);
     SetBkMode(dc, TRANSPARENT);

@@ -1,5 +1,5 @@
 // The keyboard focus of the main window: which element holds it, whether its
-// ring shows, and the one way it moves.
+// ring shows, and how keys, clicks and screen readers move it.
 #include "shell/keyboard.h"
 
 #include "core/palette.h"
@@ -124,9 +124,9 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element) {
 }
 
 void focusClickedElement(MainWindow &window, ScreenElement *element) {
+    hideKeyboardFocus(window);
     if (!takesKeyboardFocus(window, element))
         return;
-    hideKeyboardFocus(window);
     ScreenElement *previous = keyboardFocusElement(window);
     placeKeyboardFocus(window, element);
     if (previous != element)

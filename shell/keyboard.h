@@ -1,6 +1,7 @@
 // Keyboard access to the main window: one keyboard focus among the five header
-// buttons, the palette grid and the scheme swatches, moved and used by keys,
-// with a focus ring that stays hidden until the keyboard is first used.
+// buttons, the palette grid and the scheme swatches, moved and used by keys and
+// moved by clicks, with a focus ring that stays hidden until the keyboard is
+// first used.
 #pragma once
 
 #include "platform/win32.h"
@@ -28,9 +29,9 @@ void moveKeyboardFocus(MainWindow &window, ScreenElement *element);
 bool takesKeyboardFocus(const MainWindow &window, const ScreenElement *element);
 // A mouse click hides the ring until the next key use; the focus stays where it is.
 void hideKeyboardFocus(MainWindow &window);
-// A mouse press on an element that can hold the focus moves it there, the ring
-// hidden, so the keys go on from the element clicked; on anything else the
-// focus stays where it is.
+// A mouse press hides the ring; on an element that can hold the focus it also
+// moves the focus there, so the keys go on from the element clicked; on
+// anything else the focus stays where it is.
 void focusClickedElement(MainWindow &window, ScreenElement *element);
 // The header buttons in screen order, left to right: the button at index, or
 // null outside 0..HEADER_BUTTON_COUNT - 1; an element's index, or -1.

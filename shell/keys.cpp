@@ -4,7 +4,6 @@
 // copied as HTML), Shift+F10 and the Menu key for a cell's or swatch's copy menu.
 #include "shell/keyboard.h"
 
-#include "core/commands.h"
 #include "core/palette.h"
 #include "screen/element.h"
 #include "screen/mainwindow.h"
@@ -146,7 +145,7 @@ void activateFocus(MainWindow &window) {
     ScreenElement *focus = keyboardFocusElement(window);
     moveKeyboardFocus(window, focus);
     if (focus->kind == SchemeSwatch) {
-        runCopyCommand(window, CMD_COPY_HTML, focus->backgroundColor, focus);
+        copySwatchColor(window, focus);
         return;
     }
     if (focus->kind != Button) {

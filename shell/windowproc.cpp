@@ -167,12 +167,10 @@ LRESULT dispatchMainMessage(MainWindow &window, UINT message, WPARAM wParam, LPA
     case WM_SYSKEYUP:
         return onKeyUp(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
-        hideKeyboardFocus(window);
         return onLeftButtonDown(window, wParam, lParam);
     case WM_LBUTTONUP:
         return onLeftButtonUp(window, wParam, lParam);
     case WM_RBUTTONDOWN:
-        hideKeyboardFocus(window);
         return onRightButtonDown(window, wParam, lParam);
     case WM_RBUTTONUP:
         return onRightButtonUp(window, wParam, lParam);

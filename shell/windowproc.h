@@ -11,7 +11,8 @@ enum {
     TIMER_COPY_NOTE = 121,
 };
 
-// The smallest outer size the window may take: the layout needs at least this much.
+// The smallest outer size the window may take at 96 DPI, scaled, where its
+// monitor's work area has room for it: the layout needs at least this much.
 enum : int {
     MIN_TRACK_WIDTH = 640,
     MIN_TRACK_HEIGHT = 480,
